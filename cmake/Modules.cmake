@@ -24,10 +24,17 @@ set(GLIMRA_WIDGET_HEADERS ${GLIMRA_GUI_HEADERS} <QApplication> <QMouseEvent> <QP
 glimra_precompile(GuiHeaders USES Qt6::Gui HEADERS ${GLIMRA_GUI_HEADERS})
 glimra_precompile(WidgetHeaders USES Qt6::Widgets HEADERS ${GLIMRA_WIDGET_HEADERS})
 
-# The sources in the current folder and below it. A main.cpp is the entry of a program, not a part of its library.
+# The sources in the current folder and below it. A main.cpp is the entry of a program, not a part of its library,
+# and a subfolder with a CMakeLists.txt is a target of its own.
 function(glimra_folder_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    file(GLOB ownLists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(ownList IN LISTS ownLists)
+        cmake_path(GET ownList PARENT_PATH subfolder)
+        file(GLOB_RECURSE ownSources ${subfolder}/*)
+        list(REMOVE_ITEM sources ${ownSources})
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
