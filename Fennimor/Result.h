@@ -37,6 +37,12 @@ public:
     Result(Error error)
         : outcome_(std::move(error))
     {}
+    /// So that a case of an error enumeration can be returned as it is.
+    template <typename Code>
+        requires std::is_error_code_enum_v<Code>
+    Result(Code code)
+        : outcome_(Error(code))
+    {}
 
     explicit operator bool() const { return std::holds_alternative<T>(outcome_); }
 
