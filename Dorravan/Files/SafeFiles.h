@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Dorravan/ShotError.h"
+
+#include <QByteArrayView>
+
+/// File operations that leave nothing half done, whenever they fail or the process ends. What they report as done is
+/// on the disk. Failures are `Error::file(errno, path)`.
+namespace Dorravan::SafeFiles {
+
+enum class Access {
+    ownerOnly, ///< Mode 0600.
+    usual, ///< Whatever the user's umask allows.
+};
+
+/// Creates the folder and its missing parents with mode 0700, and closes an existing one to other users.
+Result<> makePrivateFolder(const QString& path);
+
+/// Creates or replaces the file in one step, with mode 0600. A link in its place is replaced, not followed.
+Result<> writePrivately(const QString& path, QByteArrayView data);
+
+/// Creates the file whole or not at all. Fails with `std::errc::file_exists` when anything has that name.
+Result<> writeNew(const QString& path, QByteArrayView data, Access access);
+
+/// The contents of a regular file.
+Result<QByteArray> read(const QString& path);
+
+/// Removes a file, a link, or a folder with all that is in it, without following any link. Nothing there is no failure.
+Result<> remove(const QString& path);
+
+} // namespace Dorravan::SafeFiles
