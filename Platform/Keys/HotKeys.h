@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Platform/Keys/Shortcut.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+
+namespace Platform {
+
+namespace X11 {
+class KeyGrabs;
+}
+
+/// Named shortcuts that work whichever program has the keyboard. It stores nothing.
+class HotKeys : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Status {
+        unbound,
+        active,
+        /// Another program holds the keys. They are tried again at the end of each pause and with each new layout.
+        taken,
+        /// There is no X11 display, or the keyboard has no such key.
+        unavailable,
+    };
+
+    /// While one lives, the hot keys arrive as ordinary keys, so that a recorder can read them.
+    class Pause {
+    public:
+        Pause();
+        ~Pause();
+        Q_DISABLE_COPY_MOVE(Pause)
+
+    private:
+        QPointer<HotKeys> hotKeys_;
+    };
+
+    HotKeys();
+    ~HotKeys() override;
+    static HotKeys& shared();
+
+    /// Replaces the name's shortcut at once; none clears it.
+    Status bind(const QString& name, const std::optional<Shortcut>& shortcut);
+    Status status(const QString& name) const;
+
+    /// False when another program holds the keys. Our own hot keys count as free.
+    bool isFree(const Shortcut& shortcut) const;
+
+signals:
+    /// Once for each press, however long the keys are held.
+    void pressed(const QString& name);
+    /// The name's status has become `taken`, in `bind` or later.
+    void foundTaken(const QString& name, const Platform::Shortcut& shortcut);
+
+private:
+    struct Binding {
+        Shortcut shortcut;
+        Status status = Status::unbound;
+    };
+
+    Status statusOf(const Shortcut& shortcut) const;
+    void updateGrabs();
+    void dispatch(const Shortcut& shortcut);
+
+    std::map<QString, Binding> bindings_;
+    int pauses_ = 0;
+    std::unique_ptr<X11::KeyGrabs> grabs_; ///< Null without X11.
+};
+
+} // namespace Platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+namespace Platform {
+
+/// Tells when the user leaves the screen, as far as logind and the screen saver say. A test emits the signal itself.
+class SessionEvents : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Reason {
+        /// The computer or its screens.
+        sleep,
+        userSwitch,
+        screenLock,
+    };
+    Q_ENUM(Reason)
+
+    SessionEvents();
+    static SessionEvents& shared();
+
+signals:
+    /// One departure may be told several times, by different sources.
+    void interrupted(Platform::SessionEvents::Reason reason);
+};
+
+} // namespace Platform

@@ -1,0 +1,155 @@
+#include "Platform/X11/KeyGrabs.h"
+
+namespace Platform::X11 {
+namespace {
+
+constexpr uint16_t altMask = XCB_MOD_MASK_1;
+constexpr uint16_t numLockMask = XCB_MOD_MASK_2;
+constexpr uint16_t superMask = XCB_MOD_MASK_4;
+constexpr uint16_t chordMask = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | altMask | superMask;
+
+// The server matches modifiers exactly, so each state of the lock keys needs a grab of its own.
+constexpr uint16_t lockStates[] = {0, XCB_MOD_MASK_LOCK, numLockMask, XCB_MOD_MASK_LOCK | numLockMask};
+
+uint16_t maskOf(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers.testFlag(Qt::ShiftModifier) ? XCB_MOD_MASK_SHIFT : 0)
+           | (modifiers.testFlag(Qt::ControlModifier) ? XCB_MOD_MASK_CONTROL : 0)
+           | (modifiers.testFlag(Qt::AltModifier) ? altMask : 0)
+           | (modifiers.testFlag(Qt::MetaModifier) ? superMask : 0);
+}
+
+} // namespace
+
+KeyGrabs::KeyGrabs()
+    : filter_([this](const xcb_generic_event_t& event) { return filter(event); })
+{}
+
+KeyGrabs::~KeyGrabs()
+{
+    hold({});
+}
+
+void KeyGrabs::hold(const std::vector<Shortcut>& shortcuts)
+{
+    const auto before = std::exchange(held_, {});
+    for (const Shortcut& shortcut : shortcuts) {
+        const std::vector<Chord> chords = chordsOf(shortcut);
+        const bool isGrabbed = grab(chords);
+        for (const Chord& chord : chords) {
+            if (isGrabbed)
+                held_.emplace(chord, shortcut);
+            else
+                releaseUnlessHeld(chord);
+        }
+    }
+    for (const auto& [chord, shortcut] : before)
+        releaseUnlessHeld(chord);
+    synchronize();
+}
+
+bool KeyGrabs::holds(const Shortcut& shortcut) const
+{
+    return std::ranges::any_of(held_, [&](const auto& entry) { return entry.second == shortcut; });
+}
+
+bool KeyGrabs::isOnKeyboard(const Shortcut& shortcut) const
+{
+    return !chordsOf(shortcut).empty();
+}
+
+bool KeyGrabs::isFree(const Shortcut& shortcut) const
+{
+    const std::vector<Chord> chords = chordsOf(shortcut);
+    const bool isGrabbed = grab(chords);
+    for (const Chord& chord : chords)
+        releaseUnlessHeld(chord);
+    synchronize();
+    return isGrabbed;
+}
+
+std::vector<KeyGrabs::Chord> KeyGrabs::chordsOf(const Shortcut& shortcut) const
+{
+    std::vector<Chord> chords;
+    for (const xcb_keycode_t keycode : keymap_.keycodesOf(shortcut.key))
+        chords.emplace_back(keycode, maskOf(shortcut.modifiers));
+    return chords;
+}
+
+bool KeyGrabs::grab(const std::vector<Chord>& chords) const
+{
+    std::vector<xcb_void_cookie_t> requests;
+    for (const auto& [keycode, mask] : chords) {
+        for (const uint16_t locks : lockStates) {
+            requests.push_back(xcb_grab_key_checked(connection(), false, rootWindow(), mask | locks, keycode,
+                                                    XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        }
+    }
+    return std::ranges::count_if(requests, [](xcb_void_cookie_t request) { return !succeeded(request); }) == 0;
+}
+
+void KeyGrabs::releaseUnlessHeld(const Chord& chord) const
+{
+    if (held_.contains(chord))
+        return;
+    for (const uint16_t locks : lockStates)
+        xcb_ungrab_key(connection(), chord.first, rootWindow(), chord.second | locks);
+}
+
+bool KeyGrabs::filter(const xcb_generic_event_t& event)
+{
+    if (eventType(event) == XCB_KEY_PRESS)
+        return keyPressed(reinterpret_cast<const xcb_key_press_event_t&>(event));
+    if (eventType(event) == XCB_KEY_RELEASE)
+        return keyReleased(reinterpret_cast<const xcb_key_release_event_t&>(event));
+    if (Keymap::isChange(event))
+        reloadKeymapSoon();
+    return false;
+}
+
+bool KeyGrabs::Stroke::isRepeatedBy(const xcb_key_press_event_t& press) const
+{
+    // A repeat is a release and a press with one time stamp; so are two strokes that a program sends in one go.
+    constexpr xcb_timestamp_t shortestRepeatDelay = 50;
+    return press.detail == keycode && releasedAt == press.time && press.time - pressedAt >= shortestRepeatDelay;
+}
+
+bool KeyGrabs::keyPressed(const xcb_key_press_event_t& event)
+{
+    // Also kept from the window that the hot key opened, where a held 4 would choose a mode.
+    if (stroke_ && stroke_->isRepeatedBy(event))
+        return true;
+    if (stroke_ && stroke_->keycode == event.detail)
+        stroke_.reset();
+
+    const auto found = held_.find({event.detail, event.state & chordMask});
+    if (event.event != rootWindow() || found == held_.end())
+        return false;
+    stroke_ = Stroke{event.detail, event.time};
+    // The receiver may change the grabs.
+    emit pressed(Shortcut(found->second));
+    return true;
+}
+
+bool KeyGrabs::keyReleased(const xcb_key_release_event_t& event)
+{
+    if (!stroke_ || stroke_->keycode != event.detail)
+        return false;
+    stroke_->releasedAt = event.time;
+    return true;
+}
+
+void KeyGrabs::reloadKeymapSoon()
+{
+    // One change arrives as a burst of events.
+    if (std::exchange(isKeymapStale_, true))
+        return;
+    const auto reload = [this] {
+        isKeymapStale_ = false;
+        keymap_ = Keymap();
+        emit layoutChanged();
+    };
+    QMetaObject::invokeMethod(this, reload, Qt::QueuedConnection);
+}
+
+} // namespace Platform::X11
