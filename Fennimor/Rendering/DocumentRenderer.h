@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Fennimor/Marks/DocumentState.h"
+#include "Fennimor/Rendering/CanvasLayout.h"
+
+#include <QColorSpace>
+#include <QHash>
+#include <QImage>
+
+#include <memory>
+
+class QPainter;
+
+namespace Fennimor {
+
+struct RenderOptions {
+    std::optional<QUuid> hiddenAnnotationID; ///< Hiding marks and spotlights are drawn all the same.
+    bool showsFullImage = false; ///< Without crop and backdrop.
+
+    bool operator==(const RenderOptions&) const = default;
+};
+
+/// Draws documents over one picture, which it shares and never changes.
+/// It remembers what it drew last, so even its const functions are for one thread at a time.
+class DocumentRenderer final {
+public:
+    /// `scale` is the picture's pixels per point; its own `devicePixelRatio` is ignored.
+    DocumentRenderer(QImage baseImage, double scale);
+    DocumentRenderer(DocumentRenderer&&) noexcept;
+    DocumentRenderer& operator=(DocumentRenderer&&) noexcept;
+    ~DocumentRenderer();
+
+    /// What image marks show, by their `imageID`.
+    QHash<QUuid, QImage> overlayImages;
+
+    const QImage& baseImage() const { return baseImage_; }
+    double scale() const { return scale_; }
+    Size imageSize() const { return Size(baseImage_.size()) / scale_; }
+    Rect imageBounds() const { return {Point(), imageSize()}; }
+    QColorSpace exportColorSpace() const;
+
+    CanvasLayout layout(const DocumentState& state, const RenderOptions& options = {}) const;
+
+    /// Draws the canvas at the painter's origin, one point to a unit; zoom by scaling both axes alike.
+    /// Only what the clip (or a widget's paint event) shows is worked on, and its pixels do not depend on the clip.
+    /// The picture's corner snaps to a device pixel. It is enlarged smoothly if the painter has the hint
+    /// `SmoothPixmapTransform`, else with square pixels; reducing is always smooth.
+    void draw(const DocumentState& state, QPainter& painter, const RenderOptions& options = {}) const;
+
+    /// The finished picture, at `pixelsPerPoint` (by default the picture's own) times the output scale.
+    /// Null when it would be absurdly large. `Format_RGB32` if an opaque picture has no backdrop, else premultiplied.
+    QImage render(const DocumentState& state, std::optional<double> pixelsPerPoint = {}) const;
+
+    /// What to repaint when the mark comes, goes or changes: all that it paints, shadow and label included, in the
+    /// document's coordinates. Grow it by two device pixels for snapping and smoothing. Null if it paints nothing.
+    Rect paintedRect(const Annotation& mark) const;
+    /// The same for all that differs between two documents, magnifiers over a changed hiding mark included.
+    /// It does not cover a change of `layout`, after which everything must be repainted.
+    Rect changedRect(const DocumentState& before, const DocumentState& after) const;
+
+    /// "120 px" at scale 1, else "120 pt".
+    QString measurementLabel(double points) const;
+
+private:
+    struct Memory;
+
+    QImage baseImage_;
+    double scale_;
+    std::unique_ptr<Memory> memory_;
+};
+
+} // namespace Fennimor
