@@ -1,0 +1,39 @@
+#include "Glimra/Common/AppWindow.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+
+namespace Glimra {
+
+AppWindow::AppWindow()
+{
+    setAutoFillBackground(true);
+}
+
+void AppWindow::present(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QList<QWidget*> AppWindow::openWindows()
+{
+    QList<QWidget*> windows = QApplication::topLevelWidgets();
+    windows.removeIf([](QWidget* window) { return !qobject_cast<AppWindow*>(window) || !window->isVisible(); });
+    return windows;
+}
+
+void AppWindow::centreOnScreen()
+{
+    const QScreen* underPointer = QGuiApplication::screenAt(QCursor::pos());
+    const QRect area = (underPointer ? underPointer : screen())->availableGeometry();
+    const QPoint origin = area.center() - rect().center();
+    move(std::max(origin.x(), area.left()), std::max(origin.y(), area.top()));
+}
+
+} // namespace Glimra

@@ -1,0 +1,42 @@
+#include "Glimra/Common/Jobs.h"
+
+#include <QFutureWatcher>
+#include <QPromise>
+
+namespace Glimra {
+
+Job::Job(QObject* receiver, QThreadPool& pool, std::function<void(const Cancellation&)> work,
+         std::function<void()> done)
+    : stop_()
+{
+    // As the receiver's child, the watcher takes the result's way back with it when the receiver goes.
+    auto* watcher = new QFutureWatcher<void>(receiver);
+    QObject::connect(watcher, &QObject::destroyed, [stop = stop_] { stop.request_stop(); });
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
+                     [watcher, stop = stop_.get_token(), done = std::move(done)] {
+                         // `done` may delete the receiver, which must not take the watcher in mid-signal.
+                         watcher->setParent(nullptr);
+                         watcher->deleteLater();
+                         if (!stop.stop_requested())
+                             done();
+                     });
+
+    const auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    watcher->setFuture(promise->future());
+    pool.start([promise, stop = stop_.get_token(), work = std::move(work)]() mutable {
+        work(stop);
+        // What the work holds, often a whole picture, is free again by the time `done` runs.
+        work = nullptr;
+        promise->finish();
+    });
+}
+
+Job& Job::operator=(Job&& other) noexcept
+{
+    cancel();
+    stop_ = std::move(other.stop_);
+    return *this;
+}
+
+} // namespace Glimra

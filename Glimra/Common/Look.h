@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+/// The colours and fonts that every window, panel and control shares. Colours follow the desktop's appearance, so
+/// ask for them while painting and never keep one.
+namespace Glimra::Look {
+
+/// Gives the application its style, font, palette and writing direction, and repaints it when the appearance changes.
+void install();
+
+bool isDark();
+/// Whether the language that the program speaks is written right to left.
+bool isRightToLeft();
+
+QColor accent();
+/// The accent on `hudBackground`, which is dark in either appearance.
+QColor accentOnHud();
+QColor onAccent();
+QColor highlight();
+QColor primaryText();
+QColor secondaryText();
+/// The green of checkmarks.
+QColor success();
+/// The red of what cannot be undone or went wrong.
+QColor danger();
+QColor surface();
+QColor track();
+QColor divider();
+QColor windowBackground();
+QColor panelBackground();
+
+QColor hudBackground();
+QColor amber();
+QColor shade();
+
+/// The interface font. Sizes are in points, which are Qt's logical pixels.
+QFont font(qreal size, QFont::Weight weight = QFont::Normal);
+QFont monospacedFont(qreal size, QFont::Weight weight = QFont::Normal);
+QFont numberFont();
+QFont smallFont();
+
+} // namespace Glimra::Look

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Dorravan/Pictures/PictureFile.h"
+#include "Fennimor/Geometry/Rect.h"
+#include "Fennimor/Marks/RGBAColor.h"
+#include "Glimra/Common/MarkWeight.h"
+#include "Glimra/Common/ShortcutName.h"
+
+#include <QObject>
+#include <QSettings>
+
+namespace Glimra {
+
+/// The user's settings. Every assignment is written at once; whatever cannot be read gives its default.
+class Prefs : public QObject {
+    Q_OBJECT
+
+public:
+    using Format = Dorravan::PictureFile::Format;
+
+    static constexpr std::array palette{
+        Fennimor::RGBAColor::opaque(0xE5383B), Fennimor::RGBAColor::opaque(0xF2A20C),
+        Fennimor::RGBAColor::opaque(0x2F9E44), Fennimor::RGBAColor::opaque(0x1F6FEB),
+        Fennimor::RGBAColor::opaque(0x1C1D20), Fennimor::RGBAColor::opaque(0xFFFFFF),
+    };
+    static QStringList paletteNames();
+    /// Where pictures are saved while there is no `folder`.
+    static QString defaultFolder();
+
+    Prefs();
+    static Prefs& shared();
+
+    /// An index into `palette`, as it was stored: it may lie outside.
+    qint64 colorIndex() const;
+    void setColorIndex(qint64 index);
+
+    MarkWeight weight() const;
+    void setWeight(MarkWeight weight);
+
+    bool windowShadow() const;
+    void setWindowShadow(bool hasShadow);
+
+    /// How many shots the history keeps; below 1 it is off.
+    qint64 historyLimit() const;
+    void setHistoryLimit(qint64 limit);
+
+    Format format() const;
+    void setFormat(Format format);
+
+    bool firstRunDone() const;
+    void setFirstRunDone(bool isDone);
+
+    /// The save folder that the user chose. One that was gone at launch counts as absent for this run.
+    std::optional<QString> folder() const { return folder_; }
+    /// False, and nothing changes, when the path is no folder.
+    [[nodiscard]] bool setFolder(const QString& path);
+
+    /// In points of that display.
+    std::optional<Fennimor::Rect> lastArea(quint32 display) const;
+    void setLastArea(const Fennimor::Rect& area, quint32 display);
+
+    /// None when the hot key has no default or the user cleared it.
+    std::optional<Platform::Shortcut> shortcut(ShortcutName name) const;
+    void setShortcut(ShortcutName name, const std::optional<Platform::Shortcut>& shortcut);
+
+    /// The raw value of the last marking tool.
+    QString tool() const;
+    void setTool(const QString& rawValue);
+
+    /// What `QWidget::saveGeometry` gave for the window of that name.
+    QByteArray windowFrame(const QString& name) const;
+    void setWindowFrame(const QString& name, const QByteArray& frame);
+
+signals:
+    /// A setting other than the last areas, the tool and the window frames took another value.
+    void changed();
+    void shortcutChanged(Glimra::ShortcutName name);
+
+private:
+    qint64 integer(QAnyStringView key, qint64 fallback) const;
+    bool boolean(QAnyStringView key, bool fallback) const;
+    void write(QAnyStringView key, const QVariant& value);
+    void assign(QAnyStringView key, const QVariant& value, bool differs);
+
+    QSettings store_;
+    std::optional<QString> folder_;
+};
+
+} // namespace Glimra

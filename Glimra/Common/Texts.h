@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace Glimra {
+
+/// Isolates numbers and key names, so that they keep their order within right-to-left text.
+QString leftToRight(const QString& text);
+
+/// A tooltip that shows the text as it is. Qt would take anything that looks like markup for rich text.
+QString plainToolTip(const QString& text);
+
+} // namespace Glimra
