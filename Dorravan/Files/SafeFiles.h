@@ -16,7 +16,8 @@ enum class Access {
 /// Creates the folder and its missing parents with mode 0700, and closes an existing one to other users.
 Result<> makePrivateFolder(const QString& path);
 
-/// Creates or replaces the file in one step, with mode 0600. A link in its place is replaced, not followed.
+/// Creates or replaces the file in one step, with mode 0600. A link in its place is replaced, not followed. A path
+/// has one writer at a time.
 Result<> writePrivately(const QString& path, QByteArrayView data);
 
 /// Creates the file whole or not at all. Fails with `std::errc::file_exists` when anything has that name.
@@ -24,6 +25,12 @@ Result<> writeNew(const QString& path, QByteArrayView data, Access access);
 
 /// The contents of a regular file.
 Result<QByteArray> read(const QString& path);
+
+/// False only when it is certain that nothing has that name, not even a broken link.
+bool mayExist(const QString& path);
+
+/// Whether an operation failed because there is no such file, which trying again would not change.
+bool meansAbsent(const Error& error);
 
 /// Removes a file, a link, or a folder with all that is in it, without following any link. Nothing there is no failure.
 Result<> remove(const QString& path);

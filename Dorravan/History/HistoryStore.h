@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Dorravan/History/HistoryItem.h"
+#include "Dorravan/ShotDocument.h"
+
+namespace Dorravan {
+
+/// The kept shots on disk: a folder for each, and "index.json" with their records, newest first.
+///
+/// Its operations wait for the disk, and it holds no lock: use it from one serial queue. Those that change something
+/// return the new list, and the change is on the disk by then.
+class HistoryStore {
+public:
+    /// "Glimra/History" in the user's data folder.
+    static QString defaultDirectory();
+
+    /// Touches no file.
+    explicit HistoryStore(QString directory);
+
+    /// The records. The first call reads the index and mends it by the folders that are there.
+    const HistoryItems& all();
+
+    /// Keeps the sealed document under the item's id, in that record's place or else first, and trims to `limit`.
+    /// The stored record has no text, a new version and `isRead` false.
+    Result<HistoryItems> save(const ShotDocument& document, const HistoryItem& item, qint64 limit);
+
+    /// Stores what was read from that version of the shot, and the title if there is one. Changes nothing when the
+    /// shot has been saved again or removed meanwhile.
+    Result<HistoryItems> setText(const QString& text, const std::optional<QString>& title, QUuid id,
+                                 const std::optional<QUuid>& version);
+
+    /// Fails with `ShotError::notFound`. Without readable marks the shot comes back with none.
+    Result<ShotDocument> document(QUuid id) const;
+
+    /// At most 440 pixels a side, at two pixels per point.
+    std::optional<QImage> preview(QUuid id) const;
+
+    Result<HistoryItems> remove(QUuid id);
+
+    /// Keeps the first `limit` shots.
+    Result<HistoryItems> trim(qint64 limit);
+
+private:
+    void adoptOrphans();
+    Result<> deleteFolder(QUuid id) const;
+    Result<> writeIndex() const;
+    Result<HistoryItems> commit() const;
+    HistoryItem* find(QUuid id);
+
+    QString directory_;
+    HistoryItems items_;
+    bool isLoaded_ = false;
+};
+
+} // namespace Dorravan

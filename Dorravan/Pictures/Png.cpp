@@ -1,0 +1,154 @@
+#include "Dorravan/Pictures/Png.h"
+
+#include "Dorravan/Pictures/Bytes.h"
+#include "Dorravan/Pictures/Deflater.h"
+#include "Dorravan/Pictures/Pixels.h"
+#include "Fennimor/Geometry/Rounding.h"
+
+#include <QColorSpace>
+
+#include <isa-l/crc.h>
+
+#include <vector>
+
+namespace Dorravan::Png {
+namespace {
+
+using Bytes::bigEndian;
+using Bytes::numberAt;
+
+constexpr QByteArrayView signature = "\x89PNG\r\n\x1A\n";
+/// A chunk of our own. The case of its letters says: optional, private, and to be dropped by an editor.
+constexpr QByteArrayView scaleChunk = "glSC";
+constexpr qsizetype fieldSize = 4;
+constexpr quint8 perMetre = 1;
+constexpr double inchesPerMetre = 100 / Resolution::centimetresPerInch;
+
+quint32 checksum(QByteArrayView bytes)
+{
+    return crc32_gzip_refl(0, reinterpret_cast<const uchar*>(bytes.data()), bytes.size());
+}
+
+void appendChunk(QByteArray& file, QByteArrayView type, QByteArrayView contents)
+{
+    file += bigEndian<quint32>(contents.size());
+    const qsizetype start = file.size();
+    file.append(type).append(contents);
+    file += bigEndian(checksum(QByteArrayView(file).sliced(start)));
+}
+
+QByteArray header(QSize size, bool withAlpha)
+{
+    constexpr char bitsPerChannel = 8;
+    constexpr char rgb = 2;
+    constexpr char rgba = 6;
+    const QByteArray standardMethods(3, '\0');
+    return bigEndian<quint32>(size.width()) + bigEndian<quint32>(size.height()) + bitsPerChannel
+           + (withAlpha ? rgba : rgb) + standardMethods;
+}
+
+void appendColorSpace(QByteArray& file, const QImage& image)
+{
+    if (!Pixels::hasOwnColorSpace(image)) {
+        constexpr quint8 perceptualIntent = 0;
+        appendChunk(file, "sRGB", bigEndian(perceptualIntent));
+        return;
+    }
+    // qCompress puts the length before its zlib stream.
+    const QByteArray profile = qCompress(image.colorSpace().iccProfile()).mid(fieldSize);
+    appendChunk(file, "iCCP", QByteArrayLiteral("Profile\0\0") + profile);
+}
+
+void appendResolution(QByteArray& file, const Resolution& resolution)
+{
+    const QByteArray dots = bigEndian(Fennimor::saturatingRound<qint32>(resolution.dotsPerInch * inchesPerMetre));
+    appendChunk(file, "pHYs", dots + dots + bigEndian(perMetre));
+    appendChunk(file, scaleChunk, resolution.note);
+}
+
+/// Each row goes out as its difference from the one above, which on a screen is mostly nothing.
+bool appendPixels(QByteArray& file, const QImage& image, bool withAlpha)
+{
+    constexpr uchar upFilter = 2;
+    const size_t rowSize = size_t(image.width()) * (withAlpha ? 4 : 3);
+    std::vector<uchar> above(rowSize);
+    std::vector<uchar> row(rowSize);
+
+    Deflater deflater([&file](QByteArrayView compressed) { appendChunk(file, "IDAT", compressed); });
+    for (int y = 0; y < image.height(); ++y) {
+        Pixels::packRow(image, y, withAlpha, row.data());
+        const std::span<uchar> line = deflater.append(1 + rowSize);
+        line.front() = upFilter;
+        std::ranges::transform(row, above, line.begin() + 1, std::minus());
+        row.swap(above);
+    }
+    return deflater.finish();
+}
+
+struct Chunk {
+    QByteArrayView type;
+    QByteArrayView contents;
+    quint32 storedChecksum;
+
+    bool isIntact() const { return checksum({type.begin(), contents.end()}) == storedChecksum; }
+};
+
+std::vector<Chunk> chunksOf(QByteArrayView data)
+{
+    std::vector<Chunk> chunks;
+    QByteArrayView rest = Bytes::slice(data, signature.size(), data.size());
+    while (chunks.empty() || chunks.back().type != "IEND") {
+        const qsizetype length = numberAt<quint32>(rest, 0);
+        if (rest.size() < length + 3 * fieldSize)
+            break;
+        chunks.push_back({rest.sliced(fieldSize, fieldSize), rest.sliced(2 * fieldSize, length),
+                          numberAt<quint32>(rest, 2 * fieldSize + length)});
+        rest = rest.sliced(length + 3 * fieldSize);
+    }
+    return chunks;
+}
+
+} // namespace
+
+bool isPng(QByteArrayView data)
+{
+    return data.startsWith(signature);
+}
+
+std::optional<QByteArray> encode(const QImage& image, const Resolution& resolution)
+{
+    const bool withAlpha = Pixels::hasTransparency(image);
+    QByteArray file = signature.toByteArray();
+    appendChunk(file, "IHDR", header(image.size(), withAlpha));
+    appendColorSpace(file, image);
+    appendResolution(file, resolution);
+    if (!appendPixels(file, image, withAlpha))
+        return std::nullopt;
+    appendChunk(file, "IEND", {});
+    file.squeeze();
+    return file;
+}
+
+bool isIntact(QByteArrayView data)
+{
+    const std::vector<Chunk> chunks = chunksOf(data);
+    if (!isPng(data) || chunks.empty() || chunks.front().type != "IHDR" || chunks.back().type != "IEND")
+        return false;
+    const QByteArrayView sizes = chunks.front().contents;
+    return Pixels::isSaneSize(numberAt<quint32>(sizes, 0), numberAt<quint32>(sizes, fieldSize))
+           && std::ranges::all_of(chunks, &Chunk::isIntact);
+}
+
+Resolution resolution(QByteArrayView data)
+{
+    Resolution result;
+    for (const Chunk& chunk : chunksOf(data)) {
+        if (chunk.type == "pHYs" && chunk.isIntact() && numberAt<quint8>(chunk.contents, 2 * fieldSize) == perMetre)
+            result.dotsPerInch = numberAt<quint32>(chunk.contents, 0) / inchesPerMetre;
+        else if (chunk.type == scaleChunk && chunk.isIntact())
+            result.note = chunk.contents.toByteArray();
+    }
+    return result;
+}
+
+} // namespace Dorravan::Png

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Dorravan/ShotError.h"
+#include "Fennimor/Marks/DocumentState.h"
+
+#include <QImage>
+
+namespace Dorravan {
+
+/// One shot with its marks. Marks and crop are in points from the top-left corner of the whole picture.
+/// It is a value: a copy shares the pixels and may go to any thread. Failures are `ShotError::emptyPicture`.
+class ShotDocument {
+public:
+    /// The captured picture, without marks, at a pixel ratio of 1.
+    QImage image;
+    Fennimor::DocumentState state;
+
+    ShotDocument() = default;
+    ShotDocument(QImage image, double scale, Fennimor::DocumentState state = {});
+
+    /// Pixels per point, at least 0.01.
+    double scale() const { return scale_; }
+    /// In points: of the crop, if there is one.
+    Fennimor::Size size() const;
+    /// Whether there are hiding marks, under which the picture is still there.
+    bool hasOpenRedactions() const;
+
+    /// The document with each hiding mark burned into the picture as a solid box, and gone from the marks.
+    Result<ShotDocument> sealed() const;
+    /// The finished picture: sealed, then drawn with its crop, backdrop and marks. Every picture that leaves the
+    /// canvas comes from here.
+    Result<QImage> flattened() const;
+    /// The document cut to its crop, with the marks moved along. It holds no pixel from outside the crop.
+    Result<ShotDocument> extracted() const;
+
+private:
+    double scale_ = 1;
+};
+
+} // namespace Dorravan
