@@ -1,0 +1,93 @@
+#include "PelkoDesign/Foundation/PelkoOverhang.h"
+
+#include <QAbstractScrollArea>
+#include <QGraphicsEffect>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+/// Whether all that lies inside `widget` must stay inside it.
+bool confines(const QWidget& widget)
+{
+    const auto* const area = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+    const QGraphicsEffect* const effect = widget.graphicsEffect();
+    return widget.isWindow() || (area && area->viewport() == &widget) || (effect && effect->isEnabled());
+}
+
+int wholePoints(double reach)
+{
+    constexpr double farthest = 4096;
+    return reach > 0 ? int(std::ceil(std::min(reach, farthest))) : 0;
+}
+
+} // namespace
+
+PelkoOverhang::PelkoOverhang(PelkoComponent* component)
+    : component_(component)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A splitter would take it for one of its panes.
+    setAttribute(Qt::WA_NoChildEventsForParent);
+}
+
+void PelkoOverhang::setReach(const QMarginsF& reach)
+{
+    reach_ = {wholePoints(reach.left()), wholePoints(reach.top()), wholePoints(reach.right()),
+              wholePoints(reach.bottom())};
+    follow();
+}
+
+bool PelkoOverhang::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->type() == QEvent::Move)
+        follow();
+    else if (event->type() == QEvent::Hide && !component_->isVisible())
+        hide();
+    return false;
+}
+
+void PelkoOverhang::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.translate(reach_.left(), reach_.top());
+    component_->paintWith(painter);
+}
+
+void PelkoOverhang::follow()
+{
+    QList<QPointer<QWidget>> carriers;
+    QWidget* host = component_;
+    for (; !confines(*host); host = host->parentWidget())
+        carriers << host;
+    watch(carriers);
+
+    const bool isNeeded = host != component_ && component_->isVisible() && !reach_.isNull();
+    if (!isNeeded) {
+        hide();
+        return;
+    }
+    if (parentWidget() != host)
+        setParent(host);
+    const QRect inner(component_->mapTo(host, QPoint()), component_->size());
+    setGeometry(inner + reach_);
+    setMask(QRegion(rect()) - inner.translated(-pos()));
+    if (isHidden()) {
+        raise();
+        show();
+    }
+}
+
+void PelkoOverhang::watch(const QList<QPointer<QWidget>>& widgets)
+{
+    if (widgets == watched_)
+        return;
+    for (QWidget* const widget : std::as_const(watched_)) {
+        if (widget)
+            widget->removeEventFilter(this);
+    }
+    watched_ = widgets;
+    for (QWidget* const widget : widgets)
+        widget->installEventFilter(this);
+}
