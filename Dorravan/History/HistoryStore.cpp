@@ -1,0 +1,191 @@
+#include "Dorravan/History/HistoryStore.h"
+
+#include "Dorravan/Files/SafeFiles.h"
+#include "Dorravan/History/IndexFile.h"
+#include "Dorravan/History/ShotFolder.h"
+#include "Fennimor/UuidText.h"
+
+#include <QDir>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+namespace Dorravan {
+namespace {
+
+QString indexPath(const QString& directory)
+{
+    return directory + u"/index.json"_s;
+}
+
+HistoryItems readIndex(const QString& directory)
+{
+    const Result<QByteArray> json = SafeFiles::read(indexPath(directory));
+    return json ? IndexFile::decode(*json).value_or(HistoryItems()) : HistoryItems();
+}
+
+/// The ids that entries of the directory are named by. A name in lower case is none of ours, and is left alone.
+std::vector<QUuid> idsIn(const QString& directory)
+{
+    std::vector<QUuid> ids;
+    for (const QString& name : QDir(directory).entryList(QDir::AllEntries | QDir::System)) {
+        if (const QUuid id = QUuid::fromString(name); name == Fennimor::uuidText(id))
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+HistoryItem withNewVersion(HistoryItem item, bool isRead)
+{
+    item.text.clear();
+    item.version = QUuid::createUuid();
+    item.isRead = isRead;
+    return item;
+}
+
+} // namespace
+
+QString HistoryStore::defaultDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Glimra/History"_s;
+}
+
+HistoryStore::HistoryStore(QString directory)
+    : directory_(std::move(directory))
+{}
+
+const HistoryItems& HistoryStore::all()
+{
+    if (std::exchange(isLoaded_, true))
+        return items_;
+    QSet<QUuid> known;
+    for (HistoryItem& item : readIndex(directory_)) {
+        // Were a shot listed twice, trimming the second record would delete the folder of the first.
+        if (known.contains(item.id) || !ShotFolder(directory_, item.id).mayExist())
+            continue;
+        known.insert(item.id);
+        items_.push_back(std::move(item));
+    }
+    adoptOrphans();
+    return items_;
+}
+
+Result<HistoryItems> HistoryStore::save(const ShotDocument& document, const HistoryItem& item, qint64 limit)
+{
+    all();
+    const Result<ShotDocument> sealed = document.sealed();
+    if (!sealed)
+        return sealed.error();
+
+    // The old text may hold what is hidden now, so it leaves the index before any file changes. Until the files are
+    // whole again the record asks for no reading, and takes none of the old contents.
+    HistoryItem* listed = find(item.id);
+    if (listed)
+        *listed = withNewVersion(item, true);
+    Result<> done = listed ? writeIndex() : SafeFiles::makePrivateFolder(directory_);
+    if (done)
+        done = ShotFolder(directory_, item.id).write(*sealed);
+    if (!done)
+        return done.error();
+
+    HistoryItem record = withNewVersion(item, false);
+    if (listed)
+        *listed = std::move(record);
+    else
+        items_.insert(items_.begin(), std::move(record));
+    return trim(limit);
+}
+
+Result<HistoryItems> HistoryStore::setText(const QString& text, const std::optional<QString>& title, QUuid id,
+                                           const std::optional<QUuid>& version)
+{
+    all();
+    HistoryItem* item = find(id);
+    if (!item || item->version != version)
+        return items_;
+    item->text = text;
+    item->isRead = true;
+    if (title)
+        item->title = *title;
+    return commit();
+}
+
+Result<ShotDocument> HistoryStore::document(QUuid id) const
+{
+    return ShotFolder(directory_, id).document();
+}
+
+std::optional<QImage> HistoryStore::preview(QUuid id) const
+{
+    return ShotFolder(directory_, id).preview();
+}
+
+Result<HistoryItems> HistoryStore::remove(QUuid id)
+{
+    all();
+    std::erase_if(items_, [id](const HistoryItem& item) { return item.id == id; });
+    if (const Result<> deleted = deleteFolder(id); !deleted)
+        return deleted.error();
+    return commit();
+}
+
+Result<HistoryItems> HistoryStore::trim(qint64 limit)
+{
+    all();
+    const auto keep = size_t(std::clamp<qint64>(limit, 0, std::ssize(items_)));
+    for (const HistoryItem& item : std::span(items_).subspan(keep)) {
+        if (const Result<> deleted = deleteFolder(item.id); !deleted)
+            return deleted.error();
+    }
+    items_.resize(keep);
+    return commit();
+}
+
+void HistoryStore::adoptOrphans()
+{
+    const size_t indexed = items_.size();
+    for (const QUuid id : idsIn(directory_)) {
+        if (find(id))
+            continue;
+        const ShotFolder folder(directory_, id);
+        if (const Result<ShotDocument> shot = folder.document())
+            items_.push_back(withNewVersion({id, folder.date(), {}, {}, {}, shot->size()}, false));
+        else if (folder.isBeyondRepair())
+            std::ignore = deleteFolder(id);
+    }
+    if (items_.size() == indexed)
+        return;
+    std::ranges::stable_sort(items_, std::greater(), &HistoryItem::date);
+    // If this fails, the next load adopts them again.
+    std::ignore = writeIndex();
+}
+
+Result<> HistoryStore::deleteFolder(QUuid id) const
+{
+    return ShotFolder(directory_, id).remove();
+}
+
+Result<> HistoryStore::writeIndex() const
+{
+    const Result<> made = SafeFiles::makePrivateFolder(directory_);
+    return made ? SafeFiles::writePrivately(indexPath(directory_), IndexFile::encode(items_)) : made;
+}
+
+Result<HistoryItems> HistoryStore::commit() const
+{
+    if (const Result<> written = writeIndex(); !written)
+        return written.error();
+    return items_;
+}
+
+HistoryItem* HistoryStore::find(QUuid id)
+{
+    const auto found = std::ranges::find(items_, id, &HistoryItem::id);
+    return found == items_.end() ? nullptr : &*found;
+}
+
+} // namespace Dorravan

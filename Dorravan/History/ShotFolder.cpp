@@ -1,0 +1,123 @@
+#include "Dorravan/History/ShotFolder.h"
+
+#include "Dorravan/Files/SafeFiles.h"
+#include "Dorravan/Pictures/PictureFile.h"
+#include "Dorravan/Pictures/Png.h"
+#include "Fennimor/Marks/DocumentCoding.h"
+#include "Fennimor/UuidText.h"
+
+#include <QFileInfo>
+
+namespace Dorravan {
+namespace {
+
+constexpr QStringView pictureName = u"picture.png";
+constexpr QStringView marksName = u"marks.json";
+constexpr QStringView previewName = u"preview.png";
+
+std::optional<PictureFile::Picture> readPicture(const QString& path)
+{
+    const Result<QByteArray> data = SafeFiles::read(path);
+    return data ? PictureFile::decode(*data) : std::nullopt;
+}
+
+Fennimor::DocumentState readMarks(const QString& path)
+{
+    const Result<QByteArray> json = SafeFiles::read(path);
+    if (!json)
+        return {};
+    Result<Fennimor::DocumentState> state = Fennimor::DocumentCoding::decode(*json);
+    return state ? *std::move(state) : Fennimor::DocumentState();
+}
+
+} // namespace
+
+ShotFolder::ShotFolder(const QString& historyDirectory, QUuid id)
+    : path_(historyDirectory + u'/' + Fennimor::uuidText(id))
+{}
+
+bool ShotFolder::mayExist() const
+{
+    return SafeFiles::mayExist(path_);
+}
+
+Result<> ShotFolder::write(const ShotDocument& sealed) const
+{
+    Result<> done = prepare();
+    if (done)
+        done = writeFile(pictureName, PictureFile::encode(sealed.image, sealed.scale(), PictureFile::Format::png));
+    if (done)
+        done = writeFile(marksName, Fennimor::DocumentCoding::encode(sealed.state));
+    return done ? writePreview(sealed) : done;
+}
+
+Result<> ShotFolder::remove() const
+{
+    return SafeFiles::remove(path_);
+}
+
+Result<ShotDocument> ShotFolder::document() const
+{
+    std::optional<PictureFile::Picture> picture = readPicture(file(pictureName));
+    if (!picture)
+        return ShotError::notFound;
+    return ShotDocument(std::move(picture->image), picture->scale, readMarks(file(marksName)));
+}
+
+std::optional<QImage> ShotFolder::preview() const
+{
+    const std::optional<PictureFile::Picture> picture = readPicture(file(previewName));
+    return picture ? std::optional(picture->image) : std::nullopt;
+}
+
+QDateTime ShotFolder::date() const
+{
+    const QDateTime modified = QFileInfo(file(pictureName)).lastModified();
+    return modified.isValid() ? modified : QDateTime::currentDateTime();
+}
+
+bool ShotFolder::isBeyondRepair() const
+{
+    const Result<QByteArray> data = SafeFiles::read(file(pictureName));
+    if (!data)
+        return SafeFiles::meansAbsent(data.error());
+    // An intact file that does not decode may only have lacked the memory.
+    return !Png::isIntact(*data) && !PictureFile::decode(*data);
+}
+
+Result<> ShotFolder::prepare() const
+{
+    // Through a link in the folder's place, files somewhere else would be deleted and replaced.
+    if (QFileInfo(path_).isSymLink()) {
+        if (Result<> removed = remove(); !removed)
+            return removed;
+    }
+    // The old preview may show what is hidden now. If it stays, writing the new one will tell.
+    std::ignore = SafeFiles::remove(file(previewName));
+    return SafeFiles::makePrivateFolder(path_);
+}
+
+Result<> ShotFolder::writeFile(QStringView name, const Result<QByteArray>& contents) const
+{
+    return contents ? SafeFiles::writePrivately(file(name), *contents) : contents.error();
+}
+
+Result<> ShotFolder::writePreview(const ShotDocument& sealed) const
+{
+    constexpr double side = 440;
+    constexpr double scale = 2;
+    const Result<QImage> finished = sealed.flattened();
+    if (!finished)
+        return finished.error();
+    const std::optional<QImage> thumbnail = PictureFile::thumbnail(*finished, side);
+    if (!thumbnail)
+        return {};
+    return writeFile(previewName, PictureFile::encode(*thumbnail, scale, PictureFile::Format::png));
+}
+
+QString ShotFolder::file(QStringView name) const
+{
+    return path_ + u'/' + name.toString();
+}
+
+} // namespace Dorravan

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Dorravan/ShotDocument.h"
+
+#include <QDateTime>
+#include <QUuid>
+
+namespace Dorravan {
+
+/// The files of one kept shot: "picture.png", "marks.json" and "preview.png".
+class ShotFolder {
+public:
+    ShotFolder(const QString& historyDirectory, QUuid id);
+
+    bool mayExist() const;
+    /// `sealed` has no hiding marks. After a failure each file is either new or as it was, and there is no preview.
+    Result<> write(const ShotDocument& sealed) const;
+    Result<> remove() const;
+
+    Result<ShotDocument> document() const;
+    std::optional<QImage> preview() const;
+    /// When the picture was written.
+    QDateTime date() const;
+
+    /// Whether it is certain that there is no picture to get back. A failure to read may pass, and proves nothing.
+    bool isBeyondRepair() const;
+
+private:
+    Result<> prepare() const;
+    Result<> writeFile(QStringView name, const Result<QByteArray>& contents) const;
+    Result<> writePreview(const ShotDocument& sealed) const;
+    QString file(QStringView name) const;
+
+    QString path_;
+};
+
+} // namespace Dorravan
