@@ -66,4 +66,9 @@ xcb_window_t selectionOwner(xcb_atom_t selection, xcb_connection_t* link)
     return answer ? answer->owner : xcb_window_t{XCB_NONE};
 }
 
+xcb_atom_t compositorSelection()
+{
+    return atom("_NET_WM_CM_S" + QByteArray::number(screenNumber()));
+}
+
 } // namespace Platform::X11

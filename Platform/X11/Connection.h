@@ -48,5 +48,7 @@ void synchronize(xcb_connection_t* link = connection());
 
 /// The owner of a selection, or `XCB_NONE`.
 xcb_window_t selectionOwner(xcb_atom_t selection, xcb_connection_t* link = connection());
+/// The selection that a running compositor owns.
+xcb_atom_t compositorSelection();
 
 } // namespace Platform::X11

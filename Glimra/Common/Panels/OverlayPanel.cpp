@@ -1,0 +1,100 @@
+#include "Glimra/Common/Panels/OverlayPanel.h"
+
+#include "Platform/Screen/KeyboardGrab.h"
+#include "Platform/Screen/PanelWindows.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace Glimra {
+namespace {
+
+int roundedUp(double points)
+{
+    constexpr double tolerance = 1e-6;
+    return static_cast<int>(std::ceil(points - tolerance));
+}
+
+} // namespace
+
+OverlayPanel::OverlayPanel(const Platform::Display& display)
+    : Panel(Level::screenSaver)
+    , display_(display)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+
+    const QSize size(roundedUp(display.frame.width()), roundedUp(display.frame.height()));
+    place({display.frame.topLeft().toPoint(), size}, Platform::screenWithID(display.id));
+    // What the rounding added would lie on the next display.
+    if (const QSize pixels = display.pixels().size(); size * display.scale != pixels)
+        Platform::setPanelOutline(nativeWindow(), QRegion(QRect({}, pixels)));
+}
+
+OverlayPanel::~OverlayPanel() = default;
+
+void OverlayPanel::warmUp()
+{
+    if (isVisible())
+        return;
+    nativeWindow();
+    QBackingStore* store = backingStore();
+    store->resize(size());
+    store->beginPaint(rect());
+    QPainter(store->paintDevice()).fillRect(rect(), Qt::black);
+    store->endPaint();
+}
+
+void OverlayPanel::takeKeys()
+{
+    if (!isVisible())
+        return;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* panel = qobject_cast<OverlayPanel*>(widget); panel && panel != this)
+            panel->releaseKeys();
+    }
+    if (content() && (!focusWidget() || !focusWidget()->isVisible()))
+        content()->setFocus();
+
+    hasKeys_ = true;
+    activateWindow();
+    if (!grab_) {
+        grab_ = std::make_unique<Platform::KeyboardGrab>(nativeWindow());
+        // A closing menu often hands the focus back to its own window.
+        connect(grab_.get(), &Platform::KeyboardGrab::obtained, this, &QWidget::activateWindow);
+    }
+}
+
+void OverlayPanel::setVisible(bool visible)
+{
+    if (!visible)
+        releaseKeys();
+    Panel::setVisible(visible);
+}
+
+void OverlayPanel::changeEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ActivationChange || isActiveWindow() || !hasKeys_ || !grab_->isHeld())
+        return;
+    if (qobject_cast<OverlayPanel*>(QApplication::activeWindow()))
+        return;
+    hasKeys_ = false;
+    emit keysLost();
+}
+
+void OverlayPanel::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(event->rect(), Qt::black);
+}
+
+void OverlayPanel::releaseKeys()
+{
+    hasKeys_ = false;
+    grab_.reset();
+}
+
+} // namespace Glimra

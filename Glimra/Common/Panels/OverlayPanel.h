@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Glimra/Common/Panels/Panel.h"
+#include "Platform/Screen/Display.h"
+
+#include <memory>
+
+namespace Platform {
+class KeyboardGrab;
+}
+
+namespace Glimra {
+
+/// The opaque panel that covers one display during a capture; black where the content paints nothing.
+///
+/// A new window of this size costs many times what showing it again does. So keep one per display, `warmUp()` at
+/// launch, and for each capture `setContent()`, `show()`, `takeKeys()`, and at its end `hide()`.
+/// A content with `Qt::WA_OpaquePaintEvent` spares the panel its own painting.
+class OverlayPanel final : public Panel {
+    Q_OBJECT
+
+public:
+    /// The panel's size is the display's, rounded up to whole points.
+    explicit OverlayPanel(const Platform::Display& display);
+    ~OverlayPanel() override;
+
+    const Platform::Display& display() const { return display_; }
+
+    /// Makes the native window and its buffers without showing anything.
+    void warmUp();
+
+    /// Takes the keyboard from everybody, the other overlay panels included: at once or, while another program's open
+    /// menu holds it, as soon as that lets go. The keys go to the panel's focus widget, else to the content.
+    void takeKeys();
+    /// True from `takeKeys()`, also while it waits, until the panel hides, another one takes them, or `keysLost()`.
+    bool hasKeys() const { return hasKeys_; }
+
+    void setVisible(bool visible) override;
+
+signals:
+    /// A window that is no overlay panel took the focus. Until `hide()`, no other program gets a key even so.
+    void keysLost();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void releaseKeys();
+
+    Platform::Display display_;
+    bool hasKeys_ = false;
+    std::unique_ptr<Platform::KeyboardGrab> grab_;
+};
+
+} // namespace Glimra

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRegion>
+
+#include <optional>
+
+class QWindow;
+
+// What a window that bypasses the window manager has to do for itself. Regions are in the window's own pixels. Away
+// from X11, these do nothing.
+namespace Platform {
+
+/// Keeps the window above ordinary ones, and asks the compositor to give it no shadow.
+void setUpPanel(QWindow* window);
+void raisePanel(QWindow* window);
+/// Cuts the window to a region; none gives it its rectangle again.
+void setPanelOutline(QWindow* window, const std::optional<QRegion>& outline);
+/// Clicks and the wheel outside the region go to what lies below.
+void setPanelInputRegion(QWindow* window, const QRegion& region);
+/// Shows only under a compositor.
+void setPanelOpacity(QWindow* window, double opacity);
+
+} // namespace Platform

@@ -1,0 +1,77 @@
+#include "Platform/Screen/Pointer.h"
+
+#include "Platform/Screen/Display.h"
+#include "Platform/X11/Connection.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <cmath>
+
+namespace Platform {
+namespace {
+
+X11::Owned<xcb_query_pointer_reply_t> queryPointer()
+{
+    if (!X11::connection())
+        return nullptr;
+    return X11::reply(xcb_query_pointer_reply, xcb_query_pointer(X11::connection(), X11::rootWindow()));
+}
+
+std::optional<Display> displayAt(QPointF point)
+{
+    for (const Display& display : displays()) {
+        const QRectF& frame = display.frame;
+        if (frame.contains(point) && point.x() < frame.right() && point.y() < frame.bottom())
+            return display;
+    }
+    return std::nullopt;
+}
+
+int16_t pixelAt(double coordinate)
+{
+    // At scales such as 1.75, pixel / scale * scale can fall just short of the pixel.
+    constexpr double tolerance = 1e-6;
+    return static_cast<int16_t>(std::floor(coordinate + tolerance));
+}
+
+} // namespace
+
+QPointF pointerPosition()
+{
+    const auto pointer = queryPointer();
+    if (!pointer)
+        return QCursor::pos();
+    const QPoint pixel(pointer->root_x, pointer->root_y);
+    const auto display = displayShowing(QRect(pixel, pixel), displays());
+    return display ? display->toPoints(pixel) : QPointF(pixel);
+}
+
+void movePointer(QPointF position)
+{
+    xcb_connection_t* link = X11::connection();
+    if (!link) {
+        QCursor::setPos(position.toPoint());
+        return;
+    }
+    if (const auto display = displayAt(position)) {
+        const QPointF pixel = display->toPixels(position);
+        xcb_warp_pointer(link, XCB_NONE, X11::rootWindow(), 0, 0, 0, 0, pixelAt(pixel.x()), pixelAt(pixel.y()));
+        xcb_flush(link);
+    }
+}
+
+bool isMouseButtonDown()
+{
+    if (const auto pointer = queryPointer())
+        return (pointer->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3)) != 0;
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+QScreen* screenUnderPointer()
+{
+    const auto display = displayAt(pointerPosition());
+    return display ? screenWithID(display->id) : QGuiApplication::primaryScreen();
+}
+
+} // namespace Platform
