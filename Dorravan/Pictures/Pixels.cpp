@@ -19,7 +19,8 @@ std::span<const QRgb> rowOf(const QImage& image, int y)
 /// The four bytes R, G, B, A.
 void store(QRgb pixel, uchar* bytes)
 {
-    qToBigEndian(std::rotl(pixel, 8), bytes);
+    // With `qbswap` g++ takes a dozen instructions for this, and they double the time of a PNG.
+    qToLittleEndian(std::rotr(__builtin_bswap32(pixel), 8), bytes);
 }
 
 void packOpaque(std::span<const QRgb> row, uchar* bytes)

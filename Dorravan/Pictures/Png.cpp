@@ -79,7 +79,7 @@ bool appendPixels(QByteArray& file, const QImage& image, bool withAlpha)
         Pixels::packRow(image, y, withAlpha, row.data());
         const std::span<uchar> line = deflater.append(1 + rowSize);
         line.front() = upFilter;
-        std::ranges::transform(row, above, line.begin() + 1, std::minus());
+        std::transform(row.begin(), row.end(), above.begin(), line.begin() + 1, std::minus());
         row.swap(above);
     }
     return deflater.finish();
@@ -118,7 +118,11 @@ bool isPng(QByteArrayView data)
 std::optional<QByteArray> encode(const QImage& image, const Resolution& resolution)
 {
     const bool withAlpha = Pixels::hasTransparency(image);
-    QByteArray file = signature.toByteArray();
+    // Room that is not written to costs nothing, whereas growing moves the file through fresh memory each time.
+    constexpr qsizetype mostRoom = qsizetype(64) << 20;
+    QByteArray file;
+    file.reserve(std::min(image.sizeInBytes(), mostRoom));
+    file.append(signature);
     appendChunk(file, "IHDR", header(image.size(), withAlpha));
     appendColorSpace(file, image);
     appendResolution(file, resolution);
