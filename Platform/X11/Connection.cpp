@@ -22,12 +22,17 @@ int screenNumber()
     return screen;
 }
 
-xcb_window_t rootWindow()
+const xcb_screen_t& screen()
 {
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection()));
     for (int skipped = screenNumber(); skipped > 0 && screens.rem > 1; --skipped)
         xcb_screen_next(&screens);
-    return screens.data->root;
+    return *screens.data;
+}
+
+xcb_window_t rootWindow()
+{
+    return screen().root;
 }
 
 xcb_atom_t atom(const QByteArray& name)

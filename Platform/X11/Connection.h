@@ -22,6 +22,7 @@ using Owned = std::unique_ptr<T, FreeDeleter>;
 /// The connection that Qt opened, or null where Qt does not run on X11. All else here needs it to exist.
 xcb_connection_t* connection();
 int screenNumber();
+const xcb_screen_t& screen();
 xcb_window_t rootWindow();
 
 /// Asks the server once for each name. Any thread may call it.

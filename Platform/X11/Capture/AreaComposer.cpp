@@ -1,0 +1,85 @@
+#include "Platform/X11/Capture/AreaComposer.h"
+
+#include "Platform/X11/Capture/ClientWindows.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace Platform::X11 {
+
+AreaComposer::AreaComposer(std::shared_ptr<Link> link, const QRect& area, QImage backdrop)
+    : link_(std::move(link))
+    , area_(area)
+    , backdrop_(std::move(backdrop))
+{
+    reader_.keepBuffersFor({area.size()});
+    // Makes the one buffer, which then serves every window's part.
+    reader_.read(rootWindow(), screen().root_depth, area);
+}
+
+bool AreaComposer::compose(QImage& picture)
+{
+    const Scene scene = survey();
+    if (!keepPixelsOf(scene))
+        return false;
+
+    QPainter painter(&picture);
+    painter.translate(-area_.topLeft());
+    painter.setClipRegion(scene.bare);
+    painter.drawImage(area_.topLeft(), backdrop_);
+    // The backdrop has these windows in it as they were then, which would shine through them.
+    painter.setClipRegion(scene.seeThrough);
+    painter.fillRect(area_, Qt::black);
+
+    for (const Layer& layer : scene.layers) {
+        const QRect rect = layer.region.boundingRect();
+        const QImage pixels = kept_.at(layer.window.id).read(reader_, layer.window, rect);
+        if (pixels.isNull())
+            return false;
+        painter.setClipRegion(layer.region);
+        painter.drawImage(rect.topLeft(), pixels);
+    }
+    return true;
+}
+
+AreaComposer::Scene AreaComposer::survey() const
+{
+    constexpr int depthWithAlpha = 32;
+
+    Scene scene{.bare = area_};
+    QRegion open = area_;
+    const QList<TopLevel> stack = topLevels(link_->get());
+    for (auto window = stack.rbegin(); window != stack.rend(); ++window) {
+        if (!open.intersects(window->rect))
+            continue;
+        QRegion region = outline(*window, link_->get()) & open;
+        if (window->isOwnPanel()) {
+            scene.panels += region;
+            continue;
+        }
+        if (window->depth == depthWithAlpha)
+            region &= visibleFrameOf(*window, link_->get());
+        else
+            open -= region;
+        scene.bare -= region;
+        if (!region.isEmpty())
+            scene.layers.prepend({*window, region});
+    }
+    scene.seeThrough = open - scene.bare;
+    return scene;
+}
+
+bool AreaComposer::keepPixelsOf(const Scene& scene)
+{
+    std::erase_if(kept_, [&scene](const auto& entry) {
+        const auto isIt = [&entry](const Layer& layer) { return layer.window.id == entry.first; };
+        return !entry.second.isComplete() || std::ranges::none_of(scene.layers, isIt);
+    });
+    return std::ranges::all_of(scene.layers, [&](const Layer& layer) {
+        const auto entry = kept_.try_emplace(layer.window.id, *link_, layer.window, layer.region & scene.panels).first;
+        return entry->second.isComplete();
+    });
+}
+
+} // namespace Platform::X11

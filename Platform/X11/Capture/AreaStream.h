@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Platform/Screen/ScreenCapture.h"
+#include "Platform/X11/Capture/Link.h"
+
+#include <QRegion>
+
+#include <thread>
+
+namespace Platform::X11 {
+
+/// Streams an area of the desktop from a thread that sleeps until something is painted there.
+class AreaStream final : public QObject, public FrameStream {
+public:
+    explicit AreaStream(Handlers handlers);
+    ~AreaStream() override;
+
+    /// The area and the traces of closed panels are in desktop pixels. The backdrop is an earlier picture of the area.
+    void start(const QRect& area, QImage backdrop, const QRegion& traces);
+    /// Stops the stream, and tells its owner from the event loop.
+    void end(std::error_code error);
+
+private:
+    std::error_code run(const QRect& area, QImage backdrop, const QRegion& traces);
+    void awaitChange(xcb_damage_damage_t damage, const QRect& area);
+    void stop();
+
+    Handlers handlers_;
+    std::shared_ptr<Link> pixelLink_;
+    /// Apart from the other, where waiting for a window to paint would swallow its reports.
+    std::unique_ptr<Link> changeLink_;
+    std::thread thread_;
+};
+
+} // namespace Platform::X11

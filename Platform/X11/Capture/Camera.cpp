@@ -1,0 +1,110 @@
+#include "Platform/X11/Capture/Camera.h"
+
+#include "Platform/Screen/CaptureError.h"
+#include "Platform/X11/Capture/ClientWindows.h"
+#include "Platform/X11/Capture/Repaint.h"
+#include "Platform/X11/Capture/WindowPixels.h"
+
+#include <QPainter>
+
+namespace Platform::X11 {
+namespace {
+
+void erase(QImage& image, const QRegion& region, const QColor& colour)
+{
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& rect : region)
+        painter.fillRect(rect, colour);
+}
+
+} // namespace
+
+void Camera::prepare(const QList<Display>& displays)
+{
+    QList<QSize> sizes;
+    for (const Display& display : displays)
+        sizes.append(display.pixels().size());
+    displayReader_.keepBuffersFor(sizes);
+    // Filling memory for the first time costs many times what filling it again does.
+    stills(displays, {});
+}
+
+Camera::Outcome<QList<DisplayStill>> Camera::stills(const QList<Display>& displays, const QRegion& traces)
+{
+    const QRegion stale = awaitTracesGone(displays, traces);
+    const QRect desktop = desktopRect(rootWindow(), link_->get());
+
+    QList<DisplayStill> result;
+    for (const Display& display : displays) {
+        const QRect pixels = display.pixels();
+        if (!desktop.intersects(pixels))
+            continue;
+        const QRect readable = pixels & desktop;
+        QImage image = displayReader_.read(rootWindow(), screen().root_depth, readable);
+        if (image.isNull())
+            return {CaptureError::unreadable};
+        if (readable != pixels)
+            image = image.copy(pixels.translated(-readable.topLeft())).convertToFormat(QImage::Format_RGB32);
+        if (const QRegion unknown = (stale & pixels) + (QRegion(pixels) - readable); !unknown.isEmpty())
+            erase(image, unknown.translated(-pixels.topLeft()), Qt::black);
+        result.append({display.id, display.frame, display.scale, std::move(image)});
+    }
+    if (result.isEmpty())
+        return {CaptureError::noDisplay};
+    return {{}, std::move(result)};
+}
+
+Camera::Outcome<QImage> Camera::windowPicture(xcb_window_t client)
+{
+    xcb_connection_t* link = link_->get();
+    const QList<TopLevel> stack = topLevels(link);
+    const auto frame = std::ranges::find(stack, topLevelOf(client, link), &TopLevel::id);
+    if (frame == stack.end())
+        return {CaptureError::windowGone};
+    if (!link_->canComposite())
+        return {CaptureError::unreadable};
+
+    const QRect body = visibleFrame(client, *frame, link);
+    const QRegion shape = outline(*frame, link) & body;
+    QRegion covered = QRegion(body) - desktopRect(rootWindow(), link);
+    for (auto above = frame + 1; above != stack.end(); ++above) {
+        if (above->rect.intersects(body))
+            covered += outline(*above, link);
+    }
+
+    const WindowPixels pixels(*link_, *frame, covered & shape);
+    PixelReader reader(link_);
+    QImage image = pixels.read(reader, *frame, body);
+    if (image.isNull())
+        return {CaptureError::windowGone};
+    if (!pixels.isComplete())
+        return {CaptureError::unreadable};
+
+    if (const QRegion outside = QRegion(body) - shape; !outside.isEmpty()) {
+        image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+        erase(image, outside.translated(-body.topLeft()), Qt::transparent);
+    }
+    return {{}, std::move(image)};
+}
+
+/// Returns the part that may show a panel even now.
+QRegion Camera::awaitTracesGone(const QList<Display>& displays, const QRegion& traces)
+{
+    QRegion shown;
+    QList<QPoint> places;
+    for (const Display& display : displays) {
+        if (const QRegion part = traces & display.pixels(); !part.isEmpty()) {
+            shown += part;
+            places.append(part.begin()->center());
+        }
+    }
+    if (shown.isEmpty())
+        return {};
+    if (selectionOwner(compositorSelection(), link_->get()) == XCB_NONE)
+        return awaitRepaintOfDesktop(*link_, shown);
+    awaitCompositor(*link_, places);
+    return {};
+}
+
+} // namespace Platform::X11

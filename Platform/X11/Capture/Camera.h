@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/Screen/Pictures.h"
+#include "Platform/X11/Capture/PixelReader.h"
+
+#include <system_error>
+
+namespace Platform::X11 {
+
+/// Takes stills and window shots, waiting for the desktop where it must. For one background thread at a time.
+class Camera {
+public:
+    template <typename T>
+    struct Outcome {
+        std::error_code error;
+        T value;
+    };
+
+    /// Readies a buffer for each display.
+    void prepare(const QList<Display>& displays);
+    /// `traces` are the desktop pixels where a panel that has gone may still be seen.
+    Outcome<QList<DisplayStill>> stills(const QList<Display>& displays, const QRegion& traces);
+    /// Transparent outside the window's outline.
+    Outcome<QImage> windowPicture(xcb_window_t client);
+
+    /// Cuts short every wait, now and later. Any thread may call it.
+    void interrupt() { link_->interrupt(); }
+
+private:
+    QRegion awaitTracesGone(const QList<Display>& displays, const QRegion& traces);
+
+    std::shared_ptr<Link> link_ = std::make_shared<Link>();
+    PixelReader displayReader_{link_};
+};
+
+} // namespace Platform::X11

@@ -1,0 +1,153 @@
+#include "Platform/X11/Capture/Repaint.h"
+
+#include "Platform/X11/Windows.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <list>
+
+using namespace std::chrono_literals;
+
+namespace Platform::X11 {
+namespace {
+
+/// A window above all others that the pointer does not notice. Without a colour it paints nothing.
+class Probe {
+public:
+    Probe(Link& link, const QRegion& region, std::optional<uint32_t> colour)
+        : link_(link.get())
+        , id_(xcb_generate_id(link_))
+    {
+        const QRect bounds = region.boundingRect();
+        const auto [x, y, width, height] = fromRect(bounds);
+        const std::array<uint32_t, 2> values{colour.value_or(XCB_BACK_PIXMAP_NONE), true};
+        xcb_create_window(link_, XCB_COPY_FROM_PARENT, id_, rootWindow(), x, y, width, height, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          (colour ? XCB_CW_BACK_PIXEL : XCB_CW_BACK_PIXMAP) | XCB_CW_OVERRIDE_REDIRECT, values.data());
+        const uint32_t none = 0;
+        xcb_change_property(link_, XCB_PROP_MODE_REPLACE, id_, atom("_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, 32, 1,
+                            &none);
+        setShape(id_, XCB_SHAPE_SK_BOUNDING, region.translated(-bounds.topLeft()), link_);
+        setShape(id_, XCB_SHAPE_SK_INPUT, QRegion(), link_);
+        xcb_map_window(link_, id_);
+    }
+
+    ~Probe()
+    {
+        xcb_destroy_window(link_, id_);
+        xcb_flush(link_);
+    }
+
+    Q_DISABLE_COPY_MOVE(Probe)
+
+    /// Unlike a window that closes, one that loses its shape is not faded out.
+    void vanish() { setShape(id_, XCB_SHAPE_SK_BOUNDING, QRegion(), link_); }
+
+private:
+    xcb_connection_t* link_;
+    xcb_window_t id_;
+};
+
+uint32_t withinDepth(uint32_t pixel)
+{
+    constexpr int colourBits = 24;
+    return pixel & ((1U << std::min<int>(screen().root_depth, colourBits)) - 1);
+}
+
+uint32_t pixelAt(Link& link, QPoint place)
+{
+    const auto [x, y, width, height] = fromRect(QRect(place, place));
+    const auto cookie = xcb_get_image(link.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, rootWindow(), x, y, width, height, ~0U);
+    uint32_t pixel = 0;
+    if (const auto answer = reply(xcb_get_image_reply, cookie, link.get()))
+        std::memcpy(&pixel, xcb_get_image_data(answer.get()), sizeof pixel);
+    return withinDepth(pixel);
+}
+
+void waitUntil(Link& link, const std::function<bool()>& condition)
+{
+    constexpr auto limit = 500ms;
+    const QDeadlineTimer deadline(limit);
+    while (!condition() && !deadline.hasExpired() && link.isUsable())
+        link.sleepUntil(QDeadlineTimer(500us, Qt::PreciseTimer));
+}
+
+} // namespace
+
+QRegion uncoverAndAwaitRepaint(Link& link, xcb_window_t window, const QRegion& region,
+                               const std::function<void()>& uncover)
+{
+    constexpr auto limit = 1500ms;
+    // The server fills in a window's background itself, and then its program may or may not draw on that.
+    constexpr auto graceAfterBackground = 100ms;
+
+    const xcb_damage_damage_t damage = xcb_generate_id(link.get());
+    xcb_damage_create(link.get(), damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    // A new damage object first reports all that shows of the window.
+    const uint32_t begun = xcb_no_operation(link.get()).sequence;
+    xcb_grab_server(link.get());
+    uncover();
+    const uint32_t uncovered = xcb_ungrab_server(link.get()).sequence;
+
+    QRegion stale = region;
+    QRegion undrawn = region;
+    QDeadlineTimer deadline(limit);
+    while (!undrawn.isEmpty()) {
+        const auto report = link.nextDamage(damage, deadline);
+        if (!report)
+            break;
+        if (report->afterRequest < begun)
+            continue;
+        stale -= report->rect;
+        if (report->afterRequest >= uncovered)
+            undrawn -= report->rect;
+        if (stale.isEmpty())
+            deadline = std::min(deadline, QDeadlineTimer(graceAfterBackground));
+    }
+    xcb_damage_destroy(link.get(), damage);
+    return stale;
+}
+
+QRegion awaitRepaintOfDesktop(Link& link, const QRegion& region)
+{
+    // The server itself has painted the bare desktop, and the windows whose pixels it keeps.
+    QRegion ofPrograms;
+    for (const TopLevel& window : topLevels(link.get())) {
+        if (!region.intersects(window.rect))
+            continue;
+        if (window.isOwnPanel() || window.depth != screen().root_depth)
+            ofPrograms -= outline(window, link.get());
+        else
+            ofPrograms += outline(window, link.get()) & region;
+    }
+    if (ofPrograms.isEmpty() || !link.canComposite())
+        return {};
+    // The windows may have painted already, unseen by us: uncovering them once more makes them do it again.
+    return uncoverAndAwaitRepaint(link, rootWindow(), ofPrograms, [&] { const Probe cover(link, ofPrograms, {}); });
+}
+
+void awaitCompositor(Link& link, const QList<QPoint>& places)
+{
+    // A compositor handles events in order: once it shows a dot that came later, it has drawn what came before.
+    // The colour is one that the screen is unlikely to have there now, or to have after a panel has gone.
+    constexpr uint32_t scramble = 0x35c96b;
+    struct Dot {
+        QPoint place;
+        uint32_t colour;
+    };
+    QList<Dot> dots;
+    std::list<Probe> probes;
+    for (const QPoint place : places) {
+        dots.append({place, withinDepth(pixelAt(link, place) ^ scramble)});
+        probes.emplace_back(link, QRect(place, place), dots.last().colour);
+    }
+
+    const auto shows = [&link](const Dot& dot) { return pixelAt(link, dot.place) == dot.colour; };
+    waitUntil(link, [&] { return std::ranges::all_of(dots, shows); });
+    for (Probe& probe : probes)
+        probe.vanish();
+    waitUntil(link, [&] { return std::ranges::none_of(dots, shows); });
+}
+
+} // namespace Platform::X11

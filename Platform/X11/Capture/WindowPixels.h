@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/X11/Capture/PixelReader.h"
+#include "Platform/X11/Windows.h"
+
+namespace Platform::X11 {
+
+/// While it lives, the server keeps all of a window's pixels off the screen, covered or not. The user sees no change.
+class WindowPixels {
+public:
+    /// Where no compositor has kept them already, waits for the window to paint those of its desktop pixels that were
+    /// `covered` and that the caller needs.
+    WindowPixels(Link& link, const TopLevel& window, const QRegion& covered);
+    ~WindowPixels();
+    Q_DISABLE_COPY_MOVE(WindowPixels)
+
+    /// False when the window did not paint in time, so that its pixels are partly those of what covered it.
+    bool isComplete() const { return isComplete_; }
+
+    /// A rectangle of desktop pixels of the window, which is at `window.rect` now. Null when the window has gone.
+    QImage read(PixelReader& reader, const TopLevel& window, const QRect& rect) const;
+
+private:
+    Link& link_;
+    xcb_window_t id_;
+    bool isComplete_ = false;
+};
+
+} // namespace Platform::X11
