@@ -1,0 +1,114 @@
+#include "Dorravan/Text/Recognition/Recogniser.h"
+
+#include "Dorravan/Text/Recognition/LineReading.h"
+#include "Dorravan/Text/Recognition/Threads.h"
+
+#include <atomic>
+
+namespace Dorravan {
+namespace {
+
+/// About how many letters a line has, which is what reading it costs.
+double lengthOf(const TextLine& line)
+{
+    constexpr double overhead = 4;
+    return overhead + (2.0 * line.box.width() / line.box.height());
+}
+
+/// A photograph is full of shapes in rows. Of the lines on a rough ground, only the most promising are read.
+void limitLinesOnRoughGround(std::vector<TextLine>& lines, const QImage& grey)
+{
+    constexpr double plainEnough = 0.35;
+    constexpr double mostLetters = 3000;
+    std::vector<std::pair<double, TextLine*>> rough;
+    for (TextLine& line : lines) {
+        if (const double roughness = roughnessAround(grey, line); roughness > plainEnough)
+            rough.emplace_back(lengthOf(line) * (1.05 - roughness), &line);
+    }
+    std::ranges::sort(rough, std::greater());
+    double letters = 0;
+    for (const auto& [promise, line] : rough) {
+        letters += lengthOf(*line);
+        if (letters > mostLetters)
+            line->glyphs.clear();
+    }
+    std::erase_if(lines, [](const TextLine& line) { return line.glyphs.empty(); });
+}
+
+/// How many more engines would repay the time that they take to start.
+int helpersWorthStarting(const std::vector<TextLine>& lines)
+{
+    constexpr double lettersPerEngine = 500;
+    double letters = 0;
+    for (const TextLine& line : lines)
+        letters += lengthOf(line);
+    return int(letters / lettersPerEngine);
+}
+
+/// Lines that several threads read, each taking the next one.
+struct Batch {
+    const QImage& grey;
+    std::vector<TextLine> lines;
+    Fennimor::Cancellation stop;
+    std::vector<Result<RecognisedLine>> results{lines.size()};
+    std::atomic<size_t> next = 0;
+
+    void readWith(Engine& engine)
+    {
+        for (size_t index = next++; index < lines.size() && !stop.stop_requested(); index = next++)
+            results[index] = readLine(engine, liftInk(grey, lines[index]));
+    }
+};
+
+Result<> readWithBorrowedEngine(EnginePool& pool, Batch& batch)
+{
+    Result<std::unique_ptr<Engine>> engine = pool.borrow();
+    if (!engine)
+        return engine.error();
+    batch.readWith(**engine);
+    pool.giveBack(*std::move(engine));
+    return {};
+}
+
+} // namespace
+
+Recogniser::Recogniser(const Fennimor::Cancellation& stop)
+    : whenAsked_(stop, [this] { stop_.request_stop(); })
+    , whenQuitting_(pool_.closing(), [this] { stop_.request_stop(); })
+{
+    pool_.enter();
+}
+
+Recogniser::~Recogniser()
+{
+    pool_.leave();
+}
+
+Result<std::vector<RecognisedLine>> Recogniser::recognise(const QImage& grey)
+{
+    std::vector<TextLine> lines = findTextLines(grey, cancellation());
+    if (stop_.stop_requested())
+        return std::vector<RecognisedLine>();
+    limitLinesOnRoughGround(lines, grey);
+
+    Batch batch{grey, std::move(lines), cancellation()};
+    std::vector<std::jthread> helpers(std::clamp(pool_.spare() - 1, 0, helpersWorthStarting(batch.lines)));
+    // A helper that gets no engine leaves its share to the others.
+    for (std::jthread& helper : helpers)
+        helper = startAtLowPriority([&] { std::ignore = readWithBorrowedEngine(pool_, batch); });
+    const Result<> outcome = readWithBorrowedEngine(pool_, batch);
+    helpers.clear();
+    if (!outcome)
+        return outcome.error();
+
+    std::vector<RecognisedLine> recognised;
+    for (Result<RecognisedLine>& line : batch.results) {
+        if (!line)
+            return line.error();
+        if (!line->text.isEmpty())
+            recognised.push_back(*std::move(line));
+    }
+    return recognised;
+}
+
+} // namespace Dorravan

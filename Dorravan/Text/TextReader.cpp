@@ -1,0 +1,88 @@
+#include "Dorravan/Text/TextReader.h"
+
+#include "Dorravan/Text/Barcodes.h"
+#include "Dorravan/Text/Grey.h"
+#include "Dorravan/Text/Recognition/Recogniser.h"
+#include "Dorravan/Text/Recognition/Threads.h"
+#include "Dorravan/Text/Strips.h"
+
+namespace Dorravan::TextReader {
+namespace {
+
+using Fennimor::Cancellation;
+using Fennimor::Rect;
+
+Rect grownAroundText(const Rect& box)
+{
+    constexpr double shareOfHeight = 0.14;
+    constexpr double least = 2;
+    constexpr double verticalShare = 0.6;
+    const double growth = std::max(shareOfHeight * box.height(), least);
+    return box.insetBy(-growth, -verticalShare * growth);
+}
+
+/// `factor` is how much the picture was enlarged for the recogniser.
+Harvest collectLines(const std::vector<RecognisedLine>& lines, double factor)
+{
+    Harvest harvest;
+    for (const RecognisedLine& line : lines) {
+        harvest.lines.push_back({line.text, line.box.scaled(1 / factor)});
+        for (const auto& [kind, range] : SensitiveText::find(line.text))
+            harvest.finds.push_back({kind, grownAroundText(line.boxOf(range).scaled(1 / factor))});
+    }
+    return harvest;
+}
+
+Result<Harvest> readOnce(Recogniser& recogniser, const QImage& grey, double scale, Codes codes)
+{
+    const QImage enlarged = needsEnlarging(scale) ? Grey::upscaled(grey) : QImage();
+    const QImage& shown = enlarged.isNull() ? grey : enlarged;
+    const auto lines = recogniser.recognise(shown);
+    if (!lines)
+        return lines.error();
+    Harvest harvest = collectLines(*lines, double(shown.width()) / grey.width());
+    if (codes == Codes::read)
+        harvest.codes = collectCodes(grey, recogniser.cancellation());
+    return harvest;
+}
+
+Result<Reading> readStrips(const QImage& picture, double scale, Codes codes, const Cancellation& stop)
+{
+    Recogniser recogniser(stop);
+    Harvest whole;
+    for (const Strip& strip : stripsOf(picture.size(), scale)) {
+        const QImage grey = Grey::cut(picture, strip.top, strip.height);
+        if (grey.isNull())
+            return Error(std::make_error_code(std::errc::not_enough_memory));
+        const Result<Harvest> part = readOnce(recogniser, grey, scale, codes);
+        if (recogniser.cancellation().stop_requested())
+            return Error(std::make_error_code(std::errc::operation_canceled));
+        if (!part)
+            return part.error();
+        mergeStrips(whole, strip, *part);
+    }
+    return Reading{Fennimor::TextAssembler::assemble(std::move(whole.lines)), whole.codes, whole.finds};
+}
+
+} // namespace
+
+Result<Reading> read(const QImage& picture, double scale, Codes codes, const Cancellation& stop)
+{
+    const QImage readable = Grey::readable(picture);
+    if (readable.isNull())
+        return Error(ShotError::emptyPicture);
+    Result<Reading> reading;
+    // A thread's priority cannot be raised again, so the caller's is left alone.
+    startAtLowPriority([&] { reading = readStrips(readable, scale, codes, stop); }).join();
+    return reading;
+}
+
+void warmUp()
+{
+    constexpr int side = 64;
+    QImage blank(side, side, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    std::ignore = read(blank, 1, Codes::read);
+}
+
+} // namespace Dorravan::TextReader
