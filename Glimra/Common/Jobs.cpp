@@ -13,12 +13,13 @@ Job::Job(QObject* receiver, QThreadPool& pool, std::function<void(const Cancella
     auto* watcher = new QFutureWatcher<void>(receiver);
     QObject::connect(watcher, &QObject::destroyed, [stop = stop_] { stop.request_stop(); });
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
-                     [watcher, stop = stop_.get_token(), done = std::move(done)] {
+                     [watcher, stop = stop_.get_token(), done = std::move(done)]() mutable {
                          // `done` may delete the receiver, which must not take the watcher in mid-signal.
                          watcher->setParent(nullptr);
                          watcher->deleteLater();
+                         const auto answer = std::exchange(done, nullptr);
                          if (!stop.stop_requested())
-                             done();
+                             answer();
                      });
 
     const auto promise = std::make_shared<QPromise<void>>();

@@ -99,6 +99,28 @@ void drawCard(QPainter& painter, const QRectF& rect, qreal radius)
     drawHairline(painter, rect, radius);
 }
 
+void drawRoundedPicture(QPainter& painter, const QImage& picture, const QRectF& target, const QRectF& frame,
+                        qreal radius)
+{
+    const QRectF place = snapToPixels(painter, target);
+    if (picture.isNull() || place.isEmpty())
+        return;
+
+    // Filled as a brush, because a clip path would leave the corners jagged.
+    QBrush brush(picture);
+    brush.setTransform(QTransform::fromTranslate(place.left(), place.top())
+                           .scale(place.width() / picture.width(), place.height() / picture.height()));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          painter.deviceTransform().mapRect(place).size().toSize() != picture.size());
+    painter.setClipRect(place, Qt::IntersectClip);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(brush);
+    painter.drawRoundedRect(snapToPixels(painter, frame), radius, radius);
+    painter.restore();
+}
+
 QMargins Shadow::reach() const
 {
     const int blur = blurReach(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QMargins>
 #include <QRectF>
 
@@ -25,6 +26,11 @@ void drawHairline(QPainter& painter, const QRectF& rect, qreal radius);
 
 /// The surface colour within a hairline.
 void drawCard(QPainter& painter, const QRectF& rect, qreal radius);
+
+/// Draws the picture into `target`, as far as that lies within the rounded `frame`. Reduce a large picture with
+/// `QImage::scaled` first: the painter skips pixels.
+void drawRoundedPicture(QPainter& painter, const QImage& picture, const QRectF& target, const QRectF& frame,
+                        qreal radius);
 
 /// A soft black shadow.
 struct Shadow {

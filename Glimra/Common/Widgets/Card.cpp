@@ -3,6 +3,7 @@
 #include "Glimra/Common/Look.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPainter>
 
 namespace Glimra {
@@ -49,6 +50,13 @@ void Card::setShadow(const Shadow& shadow)
     delete shadow_;
     shadow_ = new ShadowView(shadow, cornerRadius_);
     placeShadow();
+}
+
+void Card::fit()
+{
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->invalidate();
+    layout()->activate();
 }
 
 bool Card::event(QEvent* event)

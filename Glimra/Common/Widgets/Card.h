@@ -25,6 +25,9 @@ public:
     void setShadow(const Shadow& shadow);
 
 protected:
+    /// Takes the size that its layout asks for, at once, so that a host can place it before it is shown.
+    void fit();
+
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
