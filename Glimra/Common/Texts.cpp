@@ -1,5 +1,7 @@
 #include "Glimra/Common/Texts.h"
 
+#include "Fennimor/Geometry/Rounding.h"
+
 using namespace Qt::StringLiterals;
 
 namespace Glimra {
@@ -9,6 +11,12 @@ QString leftToRight(const QString& text)
     constexpr QChar leftToRightIsolate(0x2066);
     constexpr QChar popDirectionalIsolate(0x2069);
     return leftToRightIsolate + text + popDirectionalIsolate;
+}
+
+QString dimensionText(double width, double height)
+{
+    using Fennimor::saturatingRound;
+    return u"%1 × %2"_s.arg(saturatingRound<qint64>(width)).arg(saturatingRound<qint64>(height));
 }
 
 QString plainToolTip(const QString& text)

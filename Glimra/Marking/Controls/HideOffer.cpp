@@ -19,8 +19,8 @@ HideOffer::HideOffer(const std::vector<Find>& finds, QWidget* parent)
 {
     constexpr qreal fontSize = 13;
 
-    auto* hide = new TextButton(tr("Hide %n", nullptr, int(finds.size())), Look::font(fontSize, QFont::DemiBold),
-                                Look::accent);
+    auto* hide =
+        new TextButton(tr("Hide %n", nullptr, int(finds.size())), Look::font(fontSize, QFont::DemiBold), Look::accent);
     hide->setContentsMargins(10, 0, 10, 0);
     hide->setFixedHeight(28);
     hide->setFillOpacity(0.15);

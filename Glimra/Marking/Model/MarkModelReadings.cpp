@@ -82,11 +82,6 @@ Readout contrastReadout(const RGBAColor& reference, const RGBAColor& sample)
 
 } // namespace
 
-QString dimensionText(double width, double height)
-{
-    return u"%1 × %2"_s.arg(saturatingRound<qint64>(width)).arg(saturatingRound<qint64>(height));
-}
-
 void MarkModel::setPointer(std::optional<Point> pointer)
 {
     assign(pointer_, pointer, &MarkModel::pointerChanged);

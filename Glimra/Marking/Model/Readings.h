@@ -30,7 +30,4 @@ struct Readout {
     bool operator==(const Readout&) const = default;
 };
 
-/// "121 × 80": both lengths rounded to whole points.
-QString dimensionText(double width, double height);
-
 } // namespace Glimra

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Dorravan/History/HistoryItem.h"
+#include "Fennimor/Result.h"
+
+#include <QImage>
+
+#include <variant>
+
+namespace Glimra {
+
+class QuietPanel;
+
+/// The cards in the corner of the screen that say what became of a shot. There is one at a time; a new one replaces it.
+namespace Receipt {
+
+/// A shot that was copied or, with a file, saved.
+struct Shot {
+    QImage picture;
+    double scale = 1;
+    Fennimor::Size size; ///< In points.
+    std::optional<Dorravan::HistoryItem> item;
+    std::optional<QString> saved;
+};
+
+/// A text that was copied.
+struct Text {
+    QString text;
+};
+
+using Content = std::variant<Shot, Text>;
+
+/// "Copied", "Saved" or "Text copied".
+QString headline(const Content& content);
+
+/// Confirms a result for five seconds, or as long as the pointer rests on the card, and announces it.
+void show(const Content& content);
+/// The place on the screen from which the picture of the next receipt flies into its card.
+void setPendingFlightSource(const QRectF& source);
+
+/// Shows a message for six seconds.
+void showNotice(const QString& message);
+/// The notice of a failure that has no better words.
+void showFailureNotice();
+
+/// The one reporter of failures: a line in the log, and a notice.
+void report(const Fennimor::Error& error);
+/// The same, but the notice waits until the card on screen has had its time.
+void reportAfterCard(const Fennimor::Error& error);
+
+void dismiss();
+/// The panel of the card on screen, or null.
+QuietPanel* panel();
+
+} // namespace Receipt
+} // namespace Glimra
