@@ -55,10 +55,8 @@ bool PelkoComponent::event(QEvent* event)
         placeOverhang();
         break;
     default:
-        if (event->type() == PelkoEnvironment::changeEvent()) {
+        if (event->type() == PelkoEnvironment::changeEvent())
             followEnvironment();
-            placeOverhang();
-        }
     }
     return QWidget::event(event);
 }

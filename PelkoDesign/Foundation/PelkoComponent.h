@@ -59,6 +59,8 @@ protected:
     /// Flips what is painted from now on, in a right-to-left layout.
     void mirrorIfRightToLeft(QPainter& painter) const;
     QRectF bounds() const { return rect(); }
+    /// Left, or right in a right-to-left layout.
+    Qt::Alignment leading() const { return isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft; }
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) final;

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -34,17 +35,18 @@ PelkoOverhang::PelkoOverhang(PelkoComponent* component)
 
 void PelkoOverhang::setReach(const QMarginsF& reach)
 {
-    reach_ = {wholePoints(reach.left()), wholePoints(reach.top()), wholePoints(reach.right()),
-              wholePoints(reach.bottom())};
-    follow();
+    const QMargins whole(wholePoints(reach.left()), wholePoints(reach.top()), wholePoints(reach.right()),
+                         wholePoints(reach.bottom()));
+    if (std::exchange(reach_, whole) != whole)
+        follow();
 }
 
 bool PelkoOverhang::eventFilter(QObject* /*watched*/, QEvent* event)
 {
-    if (event->type() == QEvent::Move)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide
+        || type == PelkoEnvironment::changeEvent())
         follow();
-    else if (event->type() == QEvent::Hide && !component_->isVisible())
-        hide();
     return false;
 }
 
@@ -57,10 +59,12 @@ void PelkoOverhang::paintEvent(QPaintEvent* /*event*/)
 
 void PelkoOverhang::follow()
 {
-    QList<QPointer<QWidget>> carriers;
     QWidget* host = component_;
-    for (; !confines(*host); host = host->parentWidget())
+    QList<QPointer<QWidget>> carriers{host};
+    while (!confines(*host)) {
+        host = host->parentWidget();
         carriers << host;
+    }
     watch(carriers);
 
     const bool isNeeded = host != component_ && component_->isVisible() && !reach_.isNull();
