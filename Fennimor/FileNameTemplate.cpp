@@ -1,5 +1,7 @@
 #include "Fennimor/FileNameTemplate.h"
 
+#include "Fennimor/UuidText.h"
+
 #include <QHash>
 #include <QTextBoundaryFinder>
 #include <QUuid>
@@ -101,7 +103,7 @@ QString uniqueFileURL(const QString& directory, const QString& baseName, const Q
         if (!fileExists(path))
             return path;
     }
-    return stem + u' ' + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + ending;
+    return stem + u' ' + uuidText(QUuid::createUuid()) + ending;
 }
 
 } // namespace Fennimor::FileNameTemplate

@@ -1,6 +1,7 @@
 #include "Fennimor/Marks/DocumentCoding.h"
 
 #include "Fennimor/Marks/CodingKeys.h"
+#include "Fennimor/UuidText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,7 +55,7 @@ struct Writer {
     QJsonValue write(qint64 number) { return number; }
     QJsonValue write(RectHandle handle) { return int(handle); }
     QJsonValue write(const QString& text) { return text; }
-    QJsonValue write(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
+    QJsonValue write(const QUuid& id) { return uuidText(id); }
     QJsonValue write(Point point) { return QJsonArray{write(point.x), write(point.y)}; }
     QJsonValue write(const Rect& rect)
     {
@@ -164,10 +165,8 @@ struct Reader {
 
     void read(const QJsonValue& json, QUuid& id)
     {
-        QString text;
-        read(json, text);
-        id = QUuid::fromString(text);
-        require(id.toString(QUuid::WithoutBraces).compare(text, Qt::CaseInsensitive) == 0, CodingError::dataCorrupted);
+        if (expect(json, QJsonValue::String))
+            take(uuidFromText(json.toString()), id);
     }
 
     template <typename T>

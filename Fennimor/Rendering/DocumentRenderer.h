@@ -55,7 +55,6 @@ public:
     /// document's coordinates. Grow it by two device pixels for snapping and smoothing. Null if it paints nothing.
     Rect paintedRect(const Annotation& mark) const;
     /// The same for all that differs between two documents, magnifiers over a changed hiding mark included.
-    /// It does not cover a change of `layout`, after which everything must be repainted.
     Rect changedRect(const DocumentState& before, const DocumentState& after) const;
 
     /// "120 px" at scale 1, else "120 pt".
@@ -63,6 +62,10 @@ public:
 
 private:
     struct Memory;
+    enum class Tiles { kept, dropped };
+
+    const QImage& pixels() const;
+    void drawCanvas(const DocumentState& state, QPainter& painter, const RenderOptions& options, Tiles tiles) const;
 
     QImage baseImage_;
     double scale_;

@@ -1,0 +1,74 @@
+#include "Fennimor/Rendering/PreparedMark.h"
+
+#include "Fennimor/Rendering/Figures/MarkFigures.h"
+#include "Fennimor/Rendering/Raster/Shadow.h"
+#include "Fennimor/Rendering/Scene.h"
+
+namespace Fennimor {
+namespace {
+
+constexpr Shadow markShadow{.drop = 1.5, .blur = 4, .opacity = 0.35};
+
+} // namespace
+
+PreparedMark::PreparedMark(const Annotation& mark, double scale, const QImage& overlay, qint64& nextSerial)
+    : mark_(mark)
+    , overlayKey_(overlay.cacheKey())
+{
+    for (Layer& layer : figureOf(mark, scale, overlay)) {
+        const Rect extent = layer.castsShadow ? markShadow.extent(layer.bounds()) : layer.bounds();
+        layers_.push_back({std::move(layer), extent, {Sheet::Kind::markLayer, nextSerial++}});
+    }
+}
+
+bool PreparedMark::shows(const Annotation& mark, const QImage& overlay) const
+{
+    return mark == mark_ && overlay.cacheKey() == overlayKey_;
+}
+
+Rect PreparedMark::extent() const
+{
+    Rect extent = Rect::null();
+    for (const PreparedLayer& layer : layers_)
+        extent = extent.united(layer.extent);
+    return extent;
+}
+
+void PreparedMark::draw(const Surface& surface, const Scene& scene) const
+{
+    for (const PreparedLayer& layer : layers_) {
+        layer.draw(surface);
+        if (mark_.kind == AnnotationKind::magnifier && &layer == &layers_.front())
+            scene.drawLens(withinReason(mark_), surface);
+    }
+}
+
+void PreparedMark::forgetTiles(TileCache& cache) const
+{
+    for (const PreparedLayer& layer : layers_)
+        cache.forget(layer.sheet);
+}
+
+void PreparedMark::PreparedLayer::draw(const Surface& surface) const
+{
+    const QRect pixels = surface.covering(extent);
+    if (!pixels.intersects(surface.area))
+        return;
+    const QPainter::CompositionMode outerMode = surface.painter.compositionMode();
+    surface.painter.setCompositionMode(layer.blendMode);
+    surface.limitedTo(pixels).drawTiles(sheet, [&](const QRect& rect) { return tile(rect & pixels, surface.density); });
+    surface.painter.setCompositionMode(outerMode);
+}
+
+Sprite PreparedMark::PreparedLayer::tile(const QRect& rect, double density) const
+{
+    const auto paintInks = [this](Sprite& sprite, double spriteDensity) {
+        const Rect shown = Rect(sprite.rect()).scaled(1 / spriteDensity);
+        sprite.paint(spriteDensity, [&](QPainter& painter) { layer.paint(painter, shown); });
+    };
+    Sprite sprite = layer.castsShadow ? markShadow.cast(rect, density, paintInks) : Sprite::clear(rect);
+    paintInks(sprite, density);
+    return layer.castsShadow ? sprite : sprite.trimmed();
+}
+
+} // namespace Fennimor
