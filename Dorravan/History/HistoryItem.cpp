@@ -1,21 +1,9 @@
 #include "Dorravan/History/HistoryItem.h"
 
 #include "Fennimor/Geometry/Rounding.h"
+#include "Fennimor/Text/Equivalence.h"
 
 namespace Dorravan {
-namespace {
-
-bool isEquivalent(const QString& a, const QString& b)
-{
-    return a == b || a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
-}
-
-bool isEquivalent(const std::optional<QString>& a, const std::optional<QString>& b)
-{
-    return a && b ? isEquivalent(*a, *b) : a == b;
-}
-
-} // namespace
 
 HistoryItem::HistoryItem(QUuid id, QDateTime date, QString title, std::optional<QString> app, QString text,
                          Fennimor::Size size)
@@ -41,9 +29,11 @@ bool HistoryItem::matches(const SearchQuery& query) const
 
 bool HistoryItem::operator==(const HistoryItem& other) const
 {
-    return id == other.id && date == other.date && isEquivalent(title, other.title) && isEquivalent(app, other.app)
-           && isEquivalent(text, other.text) && width == other.width && height == other.height
-           && version == other.version && isRead == other.isRead;
+    using Fennimor::isSameText;
+    const bool isSameApp = app && other.app ? isSameText(*app, *other.app) : app == other.app;
+    return id == other.id && date == other.date && isSameText(title, other.title) && isSameApp
+           && isSameText(text, other.text) && width == other.width && height == other.height && version == other.version
+           && isRead == other.isRead;
 }
 
 } // namespace Dorravan

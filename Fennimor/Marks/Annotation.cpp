@@ -1,14 +1,11 @@
 #include "Fennimor/Marks/Annotation.h"
 
+#include "Fennimor/Text/Equivalence.h"
+
 #include <tuple>
 
 namespace Fennimor {
 namespace {
-
-bool isSameText(const QString& a, const QString& b)
-{
-    return a == b || a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
-}
 
 std::optional<double> aspectToKeep(const Annotation& mark, bool constrained)
 {
