@@ -2,9 +2,14 @@
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
 
 namespace Platform {
+
+namespace X11 {
+class XSettings;
+}
 
 /// What one source says about the appearance. It may have no opinion.
 struct AppearanceHints {
@@ -18,6 +23,7 @@ class Appearance : public QObject {
 
 public:
     Appearance();
+    ~Appearance() override;
     static Appearance& shared();
 
     bool isDark() const { return isDark_; }
@@ -34,15 +40,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void watchPortal();
+    void takePortalSetting(const QString& group, const QString& key, const QVariant& value);
+    void watchXSettings();
     void readPalette();
     void update();
 
     AppearanceHints forced_;
     AppearanceHints portal_;
+    AppearanceHints portalExtras_; ///< One desktop's own keys, which are older than the common ones.
     AppearanceHints xSettings_;
     AppearanceHints palette_;
     bool isDark_ = false;
     bool reducesMotion_ = false;
+    std::unique_ptr<X11::XSettings> xSettingsWatch_;
 };
 
 } // namespace Platform

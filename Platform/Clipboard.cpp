@@ -1,6 +1,7 @@
 #include "Platform/Clipboard.h"
 
 #include "Platform/PerApplication.h"
+#include "Platform/X11/Connection.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -56,6 +57,13 @@ private:
     QByteArray png_;
 };
 
+/// Qt believes that it owns the clipboard even when the server refused.
+bool isOursOnTheServer()
+{
+    const xcb_setup_t& setup = *xcb_get_setup(X11::connection());
+    return (X11::selectionOwner(X11::atom("CLIPBOARD")) & ~setup.resource_id_mask) == setup.resource_id_base;
+}
+
 } // namespace
 
 Clipboard::Clipboard()
@@ -85,7 +93,7 @@ bool Clipboard::offer(std::unique_ptr<QMimeData> data)
     if (isRefusing_)
         return false;
     QGuiApplication::clipboard()->setMimeData(data.release());
-    return true;
+    return !X11::connection() || isOursOnTheServer();
 }
 
 } // namespace Platform
