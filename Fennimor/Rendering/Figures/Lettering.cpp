@@ -12,12 +12,6 @@ using namespace Qt::StringLiterals;
 namespace Fennimor {
 namespace {
 
-/// Measuring and laying out would each treat these characters in their own way.
-QString withPlainBlanks(QString line)
-{
-    return line.replace(u'\t', u"    "_s).replace(QChar::LineSeparator, u' ');
-}
-
 bool hasColorGlyphs(const QRawFont& font)
 {
     return !font.fontTable("CBLC").isEmpty() || !font.fontTable("CPAL").isEmpty();
@@ -49,6 +43,24 @@ Lettering::Lettering(const MarkFont& font)
     : font_(font)
 {}
 
+QString Lettering::withPlainBlanks(QString line)
+{
+    return line.replace(u'\t', u"    "_s).replace(QChar::LineSeparator, u' ');
+}
+
+std::unique_ptr<QTextLayout> Lettering::typeset(const QString& line, const MarkFont& font)
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    auto layout = std::make_unique<QTextLayout>(withPlainBlanks(line), font.reference());
+    layout->setTextOption(option);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return layout;
+}
+
 double Lettering::width(const QString& line, const MarkFont& font)
 {
     return QFontMetricsF(font.reference()).horizontalAdvance(withPlainBlanks(line)) * font.referenceScale();
@@ -58,14 +70,8 @@ void Lettering::addLine(const QString& line, Point baseline)
 {
     if (line.isEmpty())
         return;
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    QTextLayout layout(withPlainBlanks(line), font_.reference());
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine set = layout.createLine();
-    layout.endLayout();
+    const std::unique_ptr<QTextLayout> layout = typeset(line, font_);
+    const QTextLine set = layout->lineAt(0);
 
     QTransform toPoints = QTransform::fromTranslate(baseline.x, baseline.y);
     toPoints.scale(font_.referenceScale(), font_.referenceScale()).translate(0, -set.ascent());

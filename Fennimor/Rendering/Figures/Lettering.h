@@ -3,7 +3,10 @@
 #include "Fennimor/Rendering/Figures/Figure.h"
 #include "Fennimor/Rendering/MarkFont.h"
 
+#include <memory>
+
 class QGlyphRun;
+class QTextLayout;
 
 namespace Fennimor {
 
@@ -12,6 +15,10 @@ class Lettering {
 public:
     explicit Lettering(const MarkFont& font);
 
+    /// The line as it is set: measuring and laying out would each treat tabs and line separators in their own way.
+    static QString withPlainBlanks(QString line);
+    /// One line, laid out in the font's reference size.
+    static std::unique_ptr<QTextLayout> typeset(const QString& line, const MarkFont& font);
     /// The advance of one line.
     static double width(const QString& line, const MarkFont& font);
 
