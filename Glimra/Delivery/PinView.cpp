@@ -3,11 +3,11 @@
 #include "Glimra/Common/Look.h"
 #include "Glimra/Common/Painting.h"
 #include "Glimra/Common/Symbols.h"
+#include "Glimra/Common/Widgets/ImageRole.h"
 #include "Glimra/Common/Widgets/PlainButton.h"
 #include "Glimra/Delivery/Pin.h"
 #include "Platform/Screen/Pointer.h"
 
-#include <QAccessibleWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,19 +38,13 @@ private:
     }
 };
 
-QAccessibleInterface* describeAsImage(const QString& /*className*/, QObject* object)
-{
-    auto* view = qobject_cast<PinView*>(object);
-    return view ? new QAccessibleWidget(view, QAccessible::Graphic) : nullptr;
-}
-
 } // namespace
 
 PinView::PinView(QImage image, Pin& pin)
     : image_(std::move(image))
     , pin_(pin)
 {
-    QAccessible::installFactory(describeAsImage);
+    describeAsImage<PinView>();
     setAccessibleName(tr("Pinned shot"));
 
     auto* button = new CloseButton(this);
