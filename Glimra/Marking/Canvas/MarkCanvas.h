@@ -10,7 +10,7 @@ namespace Glimra {
 
 class Gesture;
 class MarkTextView;
-struct Scene;
+struct CanvasScene;
 
 /// Shows the shot of a model and turns the pointer into marks.
 ///
@@ -67,12 +67,14 @@ private:
     enum class Anchor { shown, picture };
 
     void place(QPointF origin, Anchor anchor);
-    Scene currentScene() const;
+    CanvasScene currentScene() const;
     void relayout();
+
     void updateTextField();
+    void openTextField(const Fennimor::Annotation& mark);
+    void closeTextField();
 
     bool takes(QPointF position) const;
-    void finishGesture();
     void hover(QPointF position);
     void setPointer(std::optional<Fennimor::Point> point);
     void updateCursor();
@@ -83,8 +85,9 @@ private:
     Anchor anchor_ = Anchor::shown;
     bool leavesHandlesFree_ = false;
 
-    std::unique_ptr<Scene> scene_; ///< What is on the screen, or about to be.
     std::unique_ptr<Gesture> gesture_;
+    std::unique_ptr<CanvasScene> scene_; ///< What is on the screen, or about to be.
+    bool hasCursor_ = false; ///< The pointer is where a press would be taken.
     bool ownsDrag_ = false; ///< The button went down on the shot and is still held.
     MarkTextView* field_ = nullptr;
 };
