@@ -80,6 +80,8 @@ Encoder makeEncoder(heif_context* context, int quality)
     heif_encoder_set_lossy_quality(found, quality);
     // Colour at half the resolution smears coloured text.
     heif_encoder_set_parameter_string(found, "chroma", "444");
+    // Little more than half the work of the default, for a few percent more bytes.
+    heif_encoder_set_parameter_string(found, "preset", "faster");
     return Encoder(found);
 }
 
