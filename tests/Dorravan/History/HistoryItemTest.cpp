@@ -1,0 +1,96 @@
+#include "Dorravan/History/IndexFile.h"
+#include "Dorravan/History/ShotTitle.h"
+#include "tests/support/Testing.h"
+
+namespace Dorravan {
+namespace {
+
+const QUuid someId(u"0a1b2c3d-0000-4000-8000-00000000beef");
+const QDateTime leapDay({2024, 2, 29}, {23, 59, 59}, Qt::UTC);
+const QByteArray smallestRecord = R"({"id":"0A1B2C3D-0000-4000-8000-00000000BEEF","date":"2024-02-29T23:59:59Z",)"
+                                  R"("title":"Invoice","text":"","width":1440,"height":899})";
+
+HistoryItem record(const QString& text = {})
+{
+    return {someId, leapDay, u"Invoice"_s, {}, text, {1439.5, 899.4999}};
+}
+
+TEST(HistoryItem, MatchesWhenEveryWordIsSomewhere)
+{
+    HistoryItem item = record(u"Total 42 EUR\nCafé été Straße ﬁnal Łódź İzmir nai\u0308ve שָׁלוֹם 한국 कुल"_s);
+    item.app = u"Terminal"_s;
+    for (const QString& query : {u""_s, u" \t"_s, u"total\u00A0INVOICE terminal"_s, u"cafe ÉTÉ"_s, u"cafe\u0301"_s,
+                                 u"STRASSE final"_s, u"lodz izmir naive"_s, u"שלום"_s, u"\u1112\u1161\u11AB"_s})
+        EXPECT_TRUE(item.matches(query)) << query.toStdString();
+    for (const QString& query : {u"invoice 43"_s, u"invoiceterminal"_s, u"하"_s, u"कल"_s})
+        EXPECT_FALSE(item.matches(query)) << query.toStdString();
+}
+
+TEST(HistoryItem, EqualityKnowsEquivalentTextsAndAbsentFields)
+{
+    EXPECT_EQ(record(u"é"_s), record(u"e\u0301"_s));
+    HistoryItem unread = record();
+    unread.isRead = false;
+    EXPECT_NE(unread, record());
+    HistoryItem named = record();
+    named.app = QString();
+    EXPECT_NE(named, record());
+}
+
+TEST(IndexFile, IsCompactWithWholeSecondsInUtcAndNoAbsentFields)
+{
+    HistoryItem item = record();
+    item.date = leapDay.addMSecs(999).toOffsetFromUtc(3600);
+    EXPECT_EQ(IndexFile::encode({item}), '[' + smallestRecord + ']');
+    EXPECT_EQ(IndexFile::encode({}), "[]");
+}
+
+TEST(IndexFile, ReadsBackWhateverTheTextsHold)
+{
+    HistoryItem full = record(u"\"quoted\" \\ line\nfeed\t\x01\0 é 🙂\\"_s);
+    full.app = u"\""_s;
+    full.version = QUuid::createUuid();
+    full.isRead = false;
+    full.setSize({1e300, -1e300});
+    const HistoryItems items{full, record()};
+    EXPECT_EQ(IndexFile::decode(IndexFile::encode(items)), items);
+}
+
+TEST(IndexFile, OneBadRecordMakesItUnreadable)
+{
+    const auto decodeWith = [](const char* before, const char* after) {
+        return IndexFile::decode('[' + smallestRecord + ',' + QByteArray(smallestRecord).replace(before, after) + ']');
+    };
+    const HistoryItems both{record(), record()};
+    EXPECT_EQ(decodeWith("BEEF", "beef"), both);
+    EXPECT_EQ(decodeWith("{", R"({"app":null,"isRead":null,"extra":[],)"), both);
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"\"title\"", "\"name\""}, {"1440", "12.5"},  {"1440", "1e300"},
+        {"1440", "\"1440\""},      {"BEEF", "BEEF0"}, {"59Z", "59"},
+        {"\"\"", "null"},          {"}", ""},         {"{", R"({"isRead":1,)"}};
+    for (const auto& [before, after] : faults)
+        EXPECT_EQ(decodeWith(before, after), std::nullopt) << after;
+    EXPECT_EQ(IndexFile::decode(smallestRecord), std::nullopt);
+}
+
+TEST(ShotTitle, IsTheWindowElseAReadableLineElseTheApplication)
+{
+    const QString window = u" Invoice 12\n"_s;
+    const QString app = u"Ledger"_s;
+    const QString text = u"12:30\n\nOK 1\n\t שלום 7 \nLater"_s;
+    EXPECT_EQ(ShotTitle::make(window, app, text, false), u"Invoice 12"_s);
+    EXPECT_EQ(ShotTitle::make(u"  "_s, app, text, false), u"שלום 7"_s);
+    EXPECT_EQ(ShotTitle::make(window, app, text, true), u"שלום 7"_s);
+    EXPECT_EQ(ShotTitle::make(window, app, {}, true), app);
+    EXPECT_EQ(ShotTitle::make({}, u" "_s, u"42"_s, false), std::nullopt);
+}
+
+TEST(ShotTitle, IsCutBetweenCharactersAsTheUserSeesThem)
+{
+    const QString family = u"👨‍👩‍👧"_s;
+    EXPECT_EQ(ShotTitle::make(family.repeated(120), {}, {}, false), family.repeated(80));
+}
+
+} // namespace
+} // namespace Dorravan

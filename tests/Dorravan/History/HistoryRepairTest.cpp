@@ -1,0 +1,128 @@
+#include "History/HistoryFixture.h"
+#include "tests/support/Warnings.h"
+
+#include <QtEndian>
+
+namespace Dorravan {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+const QString picture = u"picture.png"_s;
+
+struct HistoryRepairTest : testing::Test, History {};
+
+/// The PNG with another size in its header, and a checksum to match.
+QByteArray declaring(QByteArray png, quint32 side)
+{
+    constexpr int header = 12;
+    constexpr int headerSize = 17;
+    qToBigEndian(side, png.data() + header + 4);
+    qToBigEndian(side, png.data() + header + 8);
+    quint32 crc = ~0U;
+    for (const char byte : png.mid(header, headerSize)) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    qToBigEndian(~crc, png.data() + header + headerSize);
+    return png;
+}
+
+TEST_F(HistoryRepairTest, RecordsWithoutAFolderAreDroppedAndTheIndexIsReadOnce)
+{
+    keep({1, 2});
+    QDir(pathOf(2)).removeRecursively();
+    EXPECT_THAT(numbersOf(reload()), ElementsAre(1));
+    EXPECT_THAT(numbersOf(indexed()), ElementsAre(2, 1));
+
+    putFile(indexPath, IndexFile::encode({}));
+    EXPECT_EQ(store.all().at(0).title, u"Title"_s);
+}
+
+TEST_F(HistoryRepairTest, AFolderWithoutARecordIsAdoptedByTheDateOfItsPicture)
+{
+    keep({1, 3});
+    ShotDocument cropped = shot(2);
+    cropped.state.crop = Fennimor::Rect(1, 1, 10.5, 7);
+    ASSERT_TRUE(store.save(cropped, item(2), noLimit));
+    QFile file(pathOf(2, picture));
+    ASSERT_TRUE(file.open(QFile::ReadOnly) && file.setFileTime(item(2).date, QFile::FileModificationTime));
+    putFile(indexPath, IndexFile::encode({item(3), item(1)}));
+
+    ASSERT_THAT(numbersOf(reload()), ElementsAre(3, 2, 1));
+    HistoryItem expected(id(2), item(2).date, {}, {}, {}, {11, 7});
+    expected.version = store.all()[1].version.value();
+    expected.isRead = false;
+    EXPECT_EQ(store.all()[1], expected);
+    EXPECT_EQ(indexed(), store.all());
+}
+
+TEST_F(HistoryRepairTest, ADamagedIndexCostsNoShot)
+{
+    keep({1, 2});
+    const QByteArray whole = contentsOf(indexPath);
+    for (const QByteArray& damaged : {QByteArray(), whole.chopped(9), "{}"_ba, "[7]"_ba, QByteArray(100'000, '[')}) {
+        putFile(indexPath, damaged);
+        EXPECT_THAT(numbersOf(reload()), UnorderedElementsAre(1, 2));
+        EXPECT_THAT(numbersOf(indexed()), UnorderedElementsAre(1, 2));
+    }
+
+    putFile(indexPath, IndexFile::encode({item(2), item(1), item(2)}));
+    reload();
+    EXPECT_THAT(numbersOf(*store.trim(2)), ElementsAre(2, 1));
+    EXPECT_TRUE(store.document(id(2)));
+}
+
+TEST_F(HistoryRepairTest, DamagedMarksCostOnlyTheMarks)
+{
+    keep({1});
+    const QString marks = pathOf(1, u"marks.json"_s);
+    for (const QByteArray& damaged : {QByteArray(), contentsOf(marks).chopped(3), R"({"annotations":7})"_ba}) {
+        putFile(marks, damaged);
+        const ShotDocument reopened = *store.document(id(1));
+        EXPECT_TRUE(reopened.image == shot(1).image);
+        EXPECT_EQ(reopened.state, Fennimor::DocumentState());
+    }
+}
+
+TEST_F(HistoryRepairTest, AnOrphanIsDeletedWhenItSurelyHasNoPicture)
+{
+    const ExpectedWarnings fromTheCodec;
+    keep({1});
+    const QByteArray png = contentsOf(pathOf(1, picture));
+    putFile(pathOf(2), "a file in the folder's place");
+    putFile(pathOf(3, u"marks.json"_s), "{}");
+    putFile(pathOf(4, picture), "");
+    putFile(pathOf(5, picture), png.left(png.size() / 2));
+    putFile(pathOf(6, picture), declaring(png, 900'000));
+
+    EXPECT_THAT(numbersOf(reload()), ElementsAre(1));
+    EXPECT_THAT(entriesOf(directory), ElementsAre(Fennimor::uuidText(id(1)), u"index.json"_s));
+}
+
+TEST_F(HistoryRepairTest, WhatCannotBeReadJustNowOrIsNotOursIsLeftAlone)
+{
+    keep({1});
+    QFile::remove(indexPath);
+    // A link to itself cannot be opened, even by root.
+    QFile::rename(pathOf(1, picture), pathOf(1, u"aside"_s));
+    QFile::link(pathOf(1, picture), pathOf(1, picture));
+    for (const QString& name :
+         {u"notes"_s, u".hidden"_s, id(2).toString(QUuid::WithoutBraces), id(3).toString().toUpper()})
+        putFile(directory + u'/' + name + u"/file"_s, "");
+    const QStringList before = entriesOf(directory);
+
+    EXPECT_THAT(reload(), IsEmpty());
+    EXPECT_EQ(entriesOf(directory), before);
+
+    QFile::remove(pathOf(1, picture));
+    QFile::rename(pathOf(1, u"aside"_s), pathOf(1, picture));
+    EXPECT_THAT(numbersOf(reload()), ElementsAre(1));
+}
+
+} // namespace
+} // namespace Dorravan
