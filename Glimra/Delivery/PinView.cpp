@@ -3,7 +3,7 @@
 #include "Glimra/Common/Look.h"
 #include "Glimra/Common/Painting.h"
 #include "Glimra/Common/Symbols.h"
-#include "Glimra/Common/Widgets/ImageRole.h"
+#include "Glimra/Common/Widgets/AccessibleRole.h"
 #include "Glimra/Common/Widgets/PlainButton.h"
 #include "Glimra/Delivery/Pin.h"
 #include "Platform/Screen/Pointer.h"
@@ -44,7 +44,7 @@ PinView::PinView(QImage image, Pin& pin)
     : image_(std::move(image))
     , pin_(pin)
 {
-    describeAsImage<PinView>();
+    setAccessibleRole(*this, QAccessible::Graphic);
     setAccessibleName(tr("Pinned shot"));
 
     auto* button = new CloseButton(this);

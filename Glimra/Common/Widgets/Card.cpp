@@ -3,10 +3,30 @@
 #include "Glimra/Common/Look.h"
 
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QLayout>
 #include <QPainter>
+#include <QPropertyAnimation>
 
 namespace Glimra {
+namespace {
+
+void fadeInWidget(QWidget& widget, std::chrono::milliseconds duration)
+{
+    auto* effect = new QGraphicsOpacityEffect(&widget);
+    widget.setGraphicsEffect(effect);
+    auto* fade = new QPropertyAnimation(effect, "opacity", effect);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->setDuration(int(duration.count()));
+    // An effect paints through a picture of its own, which costs time and blurs text at fractional scales.
+    QObject::connect(
+        fade, &QPropertyAnimation::finished, &widget, [&widget] { widget.setGraphicsEffect(nullptr); },
+        Qt::QueuedConnection);
+    fade->start();
+}
+
+} // namespace
 
 class Card::ShadowView : public QWidget {
 public:
@@ -50,6 +70,14 @@ void Card::setShadow(const Shadow& shadow)
     delete shadow_;
     shadow_ = new ShadowView(shadow, cornerRadius_);
     placeShadow();
+}
+
+void Card::fadeIn(std::chrono::milliseconds duration)
+{
+    fadeInWidget(*this, duration);
+    if (shadow_)
+        fadeInWidget(*shadow_, duration);
+    show();
 }
 
 void Card::fit()

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
+
 namespace Glimra {
 
 /// A rounded plate for controls that float over something else. It shows the arrow cursor, and clicks between its
@@ -23,6 +25,8 @@ public:
 
     /// Casts a shadow on the parent widget, outside the card's own rectangle.
     void setShadow(const Shadow& shadow);
+    /// Shows the card, fading it in with its shadow.
+    void fadeIn(std::chrono::milliseconds duration);
 
 protected:
     /// Takes the size that its layout asks for, at once, so that a host can place it before it is shown.

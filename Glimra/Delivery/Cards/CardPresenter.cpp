@@ -23,7 +23,8 @@ CardPresenter& CardPresenter::shared()
     return Platform::perApplication<CardPresenter>();
 }
 
-void CardPresenter::present(std::unique_ptr<QWidget> card, qreal cornerRadius, Platform::Duration time)
+void CardPresenter::present(std::unique_ptr<QWidget> card, qreal cornerRadius, Platform::Duration time,
+                            Panel::Level level)
 {
     panel_.reset();
     fading_.reset();
@@ -33,7 +34,7 @@ void CardPresenter::present(std::unique_ptr<QWidget> card, qreal cornerRadius, P
 
     QRect frame({}, card->size());
     frame.moveBottomRight(screen->availableGeometry().bottomRight() - QPoint(screenMargin, screenMargin));
-    panel_.reset(new QuietPanel({.shadow = true, .cornerRadius = cornerRadius}));
+    panel_.reset(new QuietPanel({.level = level, .shadow = true, .cornerRadius = cornerRadius}));
     panel_->setContent(card.release());
     panel_->setFrame(frame);
     panel_->fadeIn(fadeInTime);
@@ -43,7 +44,8 @@ void CardPresenter::present(std::unique_ptr<QWidget> card, qreal cornerRadius, P
 
 void CardPresenter::presentNotice(const QString& message)
 {
-    present(std::make_unique<NoticeCard>(message), NoticeCard::cornerRadius, noticeTime);
+    // A failure during a capture has to show above its overlay.
+    present(std::make_unique<NoticeCard>(message), NoticeCard::cornerRadius, noticeTime, Panel::Level::screenSaver);
 }
 
 void CardPresenter::queueNotice(const QString& message)

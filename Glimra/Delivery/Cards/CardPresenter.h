@@ -11,7 +11,8 @@ public:
     static CardPresenter& shared();
 
     /// Replaces the card on screen at once.
-    void present(std::unique_ptr<QWidget> card, qreal cornerRadius, Platform::Duration time);
+    void present(std::unique_ptr<QWidget> card, qreal cornerRadius, Platform::Duration time,
+                 Panel::Level level = Panel::Level::status);
     void presentNotice(const QString& message);
     /// Presents the notice as soon as there is no card.
     void queueNotice(const QString& message);

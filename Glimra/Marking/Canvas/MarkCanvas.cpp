@@ -2,7 +2,7 @@
 
 #include "Glimra/Marking/Canvas/MarkCanvas.h"
 
-#include "Glimra/Common/Widgets/ImageRole.h"
+#include "Glimra/Common/Widgets/AccessibleRole.h"
 #include "Glimra/Marking/Canvas/CanvasScene.h"
 #include "Glimra/Marking/Canvas/Gesture.h"
 #include "Glimra/Marking/Canvas/MarkTextView.h"
@@ -31,7 +31,7 @@ MarkCanvas::MarkCanvas(std::shared_ptr<MarkModel> model, QWidget* parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    describeAsImage<MarkCanvas>();
+    setAccessibleRole(*this, QAccessible::Graphic);
     setAccessibleName(tr("Shot"));
 
     for (const auto changed : {&MarkModel::documentChanged, &MarkModel::draftChanged, &MarkModel::selectionChanged,

@@ -2,6 +2,7 @@
 
 #include "Glimra/Common/Look.h"
 #include "Glimra/Common/Texts.h"
+#include "Glimra/Common/Widgets/AccessibleRole.h"
 
 #include <QPainter>
 
@@ -19,6 +20,7 @@ constexpr int lineSpacing = 1;
 ReadingChip::ReadingChip(const Readout& readout, QWidget* parent)
     : Card(Style::hud, 8, parent)
 {
+    setAccessibleRole(*this, QAccessible::StaticText);
     setReadout(readout);
 }
 

@@ -1,0 +1,282 @@
+#include "Glimra/Capture/OverlayController.h"
+
+#include "Glimra/Common/Look.h"
+#include "Glimra/Common/Panels/QuietPanel.h"
+#include "Glimra/Common/Prefs.h"
+#include "Glimra/Delivery/Receipt.h"
+#include "Platform/Clock.h"
+#include "Platform/Screen/Pointer.h"
+#include "Platform/SessionEvents.h"
+
+#include <QPainter>
+
+using namespace std::chrono_literals;
+
+namespace Glimra {
+namespace {
+
+/// Stills usually come sooner than this, and then the overlay itself dims the screen before a curtain could.
+constexpr auto curtainDelay = 100ms;
+constexpr auto curtainOverlap = 100ms;
+constexpr auto patienceForStills = 8s;
+constexpr auto reclaimDelay = 200ms;
+constexpr int keyLossesRepaired = 3;
+
+class Shade : public QWidget {
+    void paintEvent(QPaintEvent* /*event*/) override { QPainter(this).fillRect(rect(), Look::shade()); }
+};
+
+OverlayPanel& panelOf(const OverlayView& view)
+{
+    return *static_cast<OverlayPanel*>(view.window());
+}
+
+} // namespace
+
+/// One running capture. Whatever answers later has it as its receiver, and so ends with it.
+struct OverlayController::Session : QObject {
+    std::optional<QString> frontApp;
+    QList<Platform::WindowOnScreen> windows;
+    std::vector<std::unique_ptr<QuietPanel>> curtains;
+    QList<OverlayView*> views;
+    Platform::Delay curtainCue;
+    Platform::Delay watchdog;
+    int lostKeys = 0;
+};
+
+OverlayController::OverlayController(Platform::ScreenCapture& screen)
+    : screen_(screen)
+{
+    connect(&screen_, &Platform::ScreenCapture::displaysChanged, this, &OverlayController::screensChanged);
+    prepareForDisplays();
+}
+
+OverlayController::~OverlayController() = default;
+
+void OverlayController::start(Start request)
+{
+    if (isRunning())
+        return;
+    if (!screen_.isPermitted()) {
+        emit permissionMissing();
+        return;
+    }
+
+    session_ = std::make_unique<Session>();
+    session_->frontApp = screen_.frontApp();
+    session_->windows = screen_.windows();
+    session_->curtainCue.start(curtainDelay, [this] { raiseCurtains(); });
+    session_->watchdog.start(patienceForStills, [this] {
+        close();
+        Receipt::showFailureNotice();
+    });
+    screen_.stills(session_.get(), [this, request](std::error_code error, const QList<Platform::DisplayStill>& stills) {
+        if (error || stills.isEmpty())
+            didFail(error ? error : Platform::CaptureError::noDisplay);
+        else
+            didCapture(stills, request);
+    });
+}
+
+void OverlayController::close()
+{
+    const std::unique_ptr<Session> ended = std::move(session_);
+    if (!ended)
+        return;
+    for (OverlayView* view : std::as_const(ended->views)) {
+        view->disconnect(ended.get());
+        view->stopWork();
+        OverlayPanel& panel = panelOf(*view);
+        panel.hide();
+        panel.setContent(nullptr);
+    }
+}
+
+void OverlayController::finishOrClose()
+{
+    if (OverlayView* view = markingView(); view && view->hasMarks())
+        view->finish(DeliveryAction::edit, OverlayView::Force::yes);
+    else
+        close();
+}
+
+bool OverlayController::isRunning() const
+{
+    return session_ != nullptr;
+}
+
+QList<OverlayView*> OverlayController::views() const
+{
+    return session_ ? session_->views : QList<OverlayView*>();
+}
+
+void OverlayController::raiseCurtains()
+{
+    for (const Platform::Display& display : screen_.displays()) {
+        auto curtain = std::make_unique<QuietPanel>(QuietPanel::Options{.level = Panel::Level::screenSaver});
+        curtain->setContent(new Shade);
+        curtain->setFrame(display.frame.toRect());
+        curtain->show();
+        session_->curtains.push_back(std::move(curtain));
+    }
+}
+
+void OverlayController::didCapture(const QList<Platform::DisplayStill>& stills, Start request)
+{
+    session_->watchdog.cancel();
+    session_->curtainCue.start(curtainOverlap, [this] { session_->curtains.clear(); });
+
+    const ShotMode* mode = std::get_if<ShotMode>(&request);
+    for (const Platform::DisplayStill& still : stills)
+        addOverlay(still, mode && *mode != ShotMode::last ? *mode : ShotMode::area);
+
+    const QPointF pointer = Platform::pointerPosition();
+    OverlayView* keyView = session_->views.first();
+    for (OverlayView* view : std::as_const(session_->views)) {
+        panelOf(*view).show();
+        if (Fennimor::Rect(view->still().frame).contains(pointer))
+            keyView = view;
+    }
+    focus(*keyView);
+    watch();
+
+    keyView->movePointer(pointer - keyView->still().frame.topLeft());
+    if (std::holds_alternative<WholeScreen>(request))
+        keyView->selectWholeDisplay();
+    else if (!mode || *mode == ShotMode::last)
+        keyView->restoreLastArea();
+}
+
+void OverlayController::didFail(std::error_code error)
+{
+    close();
+    if (screen_.isPermitted())
+        Receipt::report(error);
+    else
+        emit permissionMissing();
+}
+
+void OverlayController::addOverlay(const Platform::DisplayStill& still, ShotMode mode)
+{
+    auto* view = new OverlayView(screen_, still, session_->windows, mode);
+    panelFor(still.display()).setContent(view);
+    session_->views.append(view);
+
+    const Session* session = session_.get();
+    connect(view, &OverlayView::closeRequested, session, [this] { close(); });
+    connect(view, &OverlayView::focusRequested, session, [this, view] { focus(*view); });
+    connect(view, &OverlayView::markingStarted, session, [this, view] { setOthersAside(*view); });
+    connect(view, &OverlayView::escapeRequested, session, [this] { markingView()->escape(); });
+    connect(view, &OverlayView::failed, session, [this](std::error_code error) { didFail(error); });
+    connect(view, &OverlayView::finished, session,
+            [this](const OverlayView::Shot& shot, DeliveryAction action) { deliver(shot, action); });
+    connect(view, &OverlayView::textAreaSelected, session,
+            [this](const Dorravan::ShotDocument& document) { readText(document); });
+    connect(view, &OverlayView::scrollAreaSelected, session, [this] { close(); });
+}
+
+OverlayPanel& OverlayController::panelFor(const Platform::Display& display)
+{
+    const auto found = std::ranges::find(panels_, display, &OverlayPanel::display);
+    return found != panels_.end() ? **found : *panels_.emplace_back(std::make_unique<OverlayPanel>(display));
+}
+
+void OverlayController::prepareForDisplays()
+{
+    const QList<Platform::Display> displays = screen_.isPermitted() ? screen_.displays() : QList<Platform::Display>();
+    std::erase_if(panels_, [&](const auto& panel) { return !displays.contains(panel->display()); });
+    for (const Platform::Display& display : displays)
+        panelFor(display).warmUp();
+}
+
+OverlayView* OverlayController::markingView() const
+{
+    const QList<OverlayView*> all = views();
+    const auto found = std::ranges::find_if(all, &OverlayView::isMarking);
+    return found == all.end() ? nullptr : *found;
+}
+
+void OverlayController::focus(OverlayView& view)
+{
+    // While a display is being marked the keys belong to it, whichever asks.
+    OverlayView& target = markingView() ? *markingView() : view;
+    target.setFocus();
+    if (!panelOf(target).hasKeys())
+        panelOf(target).takeKeys();
+}
+
+void OverlayController::setOthersAside(const OverlayView& except)
+{
+    for (OverlayView* view : std::as_const(session_->views)) {
+        if (view != &except)
+            view->setAside();
+    }
+    focus(*markingView());
+}
+
+void OverlayController::deliver(const OverlayView::Shot& shot, DeliveryAction action)
+{
+    Output::deliver(shot.document, action, source(shot));
+    close();
+    countFirstRunDone();
+}
+
+void OverlayController::readText(const Dorravan::ShotDocument& document)
+{
+    close();
+    Output::copyText(document);
+    countFirstRunDone();
+}
+
+void OverlayController::countFirstRunDone()
+{
+    if (!Prefs::shared().firstRunDone())
+        Prefs::shared().setFirstRunDone(true);
+    emit shotTaken();
+}
+
+ShotSource OverlayController::source(const OverlayView::Shot& shot) const
+{
+    if (shot.window)
+        return {shot.window->app, shot.window->title};
+    for (const Platform::WindowOnScreen& window : std::as_const(session_->windows)) {
+        if (window.app == session_->frontApp && window.frameOn(shot.display).intersects(shot.screenRect))
+            return {window.app, window.title};
+    }
+    return {.app = session_->frontApp};
+}
+
+void OverlayController::watch()
+{
+    connect(&Platform::SessionEvents::shared(), &Platform::SessionEvents::interrupted, session_.get(),
+            [this] { finishOrClose(); });
+    for (const OverlayView* view : std::as_const(session_->views)) {
+        connect(&panelOf(*view), &OverlayPanel::keysLost, session_.get(),
+                [this] { Platform::after(reclaimDelay, session_.get(), [this] { reclaimKey(); }); });
+    }
+}
+
+void OverlayController::screensChanged()
+{
+    QList<Platform::Display> captured;
+    for (const OverlayView* view : views())
+        captured.append(view->still().display());
+    if (!captured.isEmpty()) {
+        if (std::ranges::is_permutation(captured, screen_.displays()))
+            return;
+        finishOrClose();
+    }
+    prepareForDisplays();
+}
+
+void OverlayController::reclaimKey()
+{
+    if (std::ranges::any_of(panels_, &OverlayPanel::hasKeys))
+        return;
+    if (++session_->lostKeys > keyLossesRepaired)
+        finishOrClose();
+    else
+        focus(*session_->views.first());
+}
+
+} // namespace Glimra

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Glimra/Capture/Overlay/OverlayView.h"
+#include "Glimra/Common/Panels/OverlayPanel.h"
+
+#include <variant>
+
+namespace Glimra {
+
+/// Runs the captures, one at a time: it freezes the displays, covers each with an overlay, watches for what would pull
+/// the ground from under them, and hands the finished shot on.
+class OverlayController : public QObject {
+    Q_OBJECT
+
+public:
+    struct WholeScreen {};
+    struct LastArea {};
+    /// What a capture command asks for.
+    using Start = std::variant<ShotMode, WholeScreen, LastArea>;
+
+    /// Readies a window for each display, so that the first capture is as quick as the later ones.
+    explicit OverlayController(Platform::ScreenCapture& screen);
+    ~OverlayController() override;
+
+    /// Does nothing while a capture is running.
+    void start(Start request);
+    /// Ends the capture without a shot.
+    void close();
+    /// Ends the capture for a reason that is not the user's. A shot with marks goes to the editor.
+    void finishOrClose();
+
+    bool isRunning() const;
+    /// One for each display, once the stills are there.
+    QList<OverlayView*> views() const;
+
+signals:
+    /// A capture was asked for, but the screen cannot be recorded.
+    void permissionMissing();
+    /// A shot was finished, or an area went to text reading.
+    void shotTaken();
+
+private:
+    struct Session;
+
+    void raiseCurtains();
+    void didCapture(const QList<Platform::DisplayStill>& stills, Start request);
+    void didFail(std::error_code error);
+    void addOverlay(const Platform::DisplayStill& still, ShotMode mode);
+    OverlayPanel& panelFor(const Platform::Display& display);
+    void prepareForDisplays();
+
+    OverlayView* markingView() const;
+    void focus(OverlayView& view);
+    void setOthersAside(const OverlayView& except);
+    void deliver(const OverlayView::Shot& shot, DeliveryAction action);
+    void readText(const Dorravan::ShotDocument& document);
+    void countFirstRunDone();
+    ShotSource source(const OverlayView::Shot& shot) const;
+
+    void watch();
+    void screensChanged();
+    void reclaimKey();
+
+    Platform::ScreenCapture& screen_;
+    std::vector<std::unique_ptr<OverlayPanel>> panels_; ///< Hidden between captures.
+    std::unique_ptr<Session> session_;
+};
+
+} // namespace Glimra
