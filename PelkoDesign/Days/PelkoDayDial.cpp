@@ -43,13 +43,18 @@ void PelkoDayDial::paint(QPainter& painter, const PelkoEnvironment& environment)
         painter.setOpacity(block.opacity);
         ring.drawArc(painter, arc, environment.color(values_.hue), Qt::FlatCap);
     }
-    for (const PelkoDayMotion::Piece& mark : motion_.nowMarks()) {
-        painter.setOpacity(mark.opacity);
-        ring.drawMarker(painter, mark.end, environment);
-    }
+    paintOverhang(painter, environment);
 }
 
 QMarginsF PelkoDayDial::overhang() const
 {
     return overhangOfFace(PelkoRing::standard(face()).markerReach());
+}
+
+void PelkoDayDial::paintOverhang(QPainter& painter, const PelkoEnvironment& environment)
+{
+    for (const PelkoDayMotion::Piece& mark : motion_.nowMarks()) {
+        painter.setOpacity(mark.opacity);
+        PelkoRing::standard(face()).drawMarker(painter, mark.end, environment);
+    }
 }

@@ -20,6 +20,7 @@ public:
 protected:
     void paint(QPainter& painter, const PelkoEnvironment& environment) override;
     QMarginsF overhang() const override;
+    void paintOverhang(QPainter& painter, const PelkoEnvironment& environment) override;
 
 private:
     Values values_;

@@ -2,6 +2,8 @@
 
 #include "PelkoDesign/Locale/PelkoFormats.h"
 
+#include <algorithm>
+
 namespace PelkoWeek {
 
 std::vector<PelkoDate> days(PelkoDate today, int count, const PelkoCalendar& calendar)
@@ -12,8 +14,10 @@ std::vector<PelkoDate> days(PelkoDate today, int count, const PelkoCalendar& cal
 
     std::vector<PelkoDate> result;
     for (int offset = 1 - std::max(count, 1); offset <= 0; ++offset) {
-        if (const auto day = calendar.addingDays(*start, offset))
-            result.push_back(*day);
+        // Today need not start at midnight: daylight saving may skip it.
+        const auto day = calendar.addingDays(*start, offset);
+        if (const auto dayStart = day ? calendar.startOfDay(*day) : std::nullopt)
+            result.push_back(*dayStart);
     }
     return result;
 }

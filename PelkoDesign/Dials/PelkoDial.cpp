@@ -52,6 +52,11 @@ QMarginsF PelkoDial::overhang() const
     return overhangOfFace(ring().markerReach());
 }
 
+void PelkoDial::paintOverhang(QPainter& painter, const PelkoEnvironment& environment)
+{
+    motion_.paint(painter, [&](double fraction) { ring().drawMarker(painter, fraction, environment); });
+}
+
 void PelkoDial::paintPace(QPainter& painter, const PelkoEnvironment& environment) const
 {
     const double line = ring().lineWidth;

@@ -29,6 +29,7 @@ public:
 protected:
     void paint(QPainter& painter, const PelkoEnvironment& environment) override;
     QMarginsF overhang() const override;
+    void paintOverhang(QPainter& painter, const PelkoEnvironment& environment) override;
 
 private:
     PelkoRing ring() const { return PelkoRing::standard(face()); }

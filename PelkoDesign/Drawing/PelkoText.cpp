@@ -36,7 +36,7 @@ PelkoText PelkoText::fitted(double width, double minimumScale) const
 {
     // A width that was measured from this very text may have lost its last bits on the way.
     constexpr double tolerance = 1e-6;
-    if (this->width() <= width + tolerance)
+    if (this->width() <= std::max(0.0, width) + tolerance)
         return *this;
 
     const double shrink = std::max(minimumScale, width / this->width());

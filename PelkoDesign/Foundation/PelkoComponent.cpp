@@ -64,7 +64,7 @@ bool PelkoComponent::event(QEvent* event)
 void PelkoComponent::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    paintWith(painter);
+    paint(painter, prepare(painter));
 }
 
 void PelkoComponent::followEnvironment()
@@ -86,10 +86,10 @@ void PelkoComponent::placeOverhang()
         overhang_->setReach(reach);
 }
 
-void PelkoComponent::paintWith(QPainter& painter)
+const PelkoEnvironment& PelkoComponent::prepare(QPainter& painter)
 {
     // A widget that is rendered into a picture may never have been shown.
     followEnvironment();
     painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter, *followed_);
+    return *followed_;
 }

@@ -47,10 +47,12 @@ signals:
 protected:
     explicit PelkoComponent(QWidget* parent);
 
-    /// The painter is antialiased. With an overhang this runs twice a frame, under different clips.
+    /// The painter is antialiased. What it paints beyond `rect()` shows as far as `overhang` allows.
     virtual void paint(QPainter& painter, const PelkoEnvironment& environment) = 0;
     /// How far `paint` reaches beyond `rect()`. Layouts do not count it. Asked again on `redraw` and on a resize.
     virtual QMarginsF overhang() const { return {}; }
+    /// Runs under a clip that leaves `rect()` out. It need only repeat what reaches that far.
+    virtual void paintOverhang(QPainter& painter, const PelkoEnvironment& environment) { paint(painter, environment); }
     /// The place to drop what was worked out from the old environment. It is always called before the next `paint`.
     virtual void environmentChanged() {}
 
@@ -70,7 +72,7 @@ private:
 
     void followEnvironment();
     void placeOverhang();
-    void paintWith(QPainter& painter);
+    const PelkoEnvironment& prepare(QPainter& painter);
 
     std::optional<PelkoEnvironment> followed_;
     QPointer<PelkoOverhang> overhang_;

@@ -54,7 +54,7 @@ void PelkoOverhang::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.translate(reach_.left(), reach_.top());
-    component_->paintWith(painter);
+    component_->paintOverhang(painter, component_->prepare(painter));
 }
 
 void PelkoOverhang::follow()

@@ -10,6 +10,20 @@ public:
     double share = 1;
     bool isRightToLeft = false;
 
+    /// Qt paints nothing behind an opaque widget, even one under a veil, unless that widget has an effect of its own.
+    /// An idle one will do.
+    static void showThroughOpaqueChildren(const QWidget& veil)
+    {
+        for (QWidget* const child : veil.findChildren<QWidget*>()) {
+            const bool isOpaque = child->autoFillBackground() || child->testAttribute(Qt::WA_OpaquePaintEvent);
+            if (!isOpaque || child->graphicsEffect())
+                continue;
+            auto* const idle = new Effect;
+            idle->setEnabled(false);
+            child->setGraphicsEffect(idle);
+        }
+    }
+
 protected:
     void draw(QPainter* painter) override
     {
@@ -47,6 +61,8 @@ void PelkoVeil::uncover(double opacity, double share)
     effect_->update();
 
     const bool covers = opacity < 1 || share < 1;
+    if (covers)
+        Effect::showThroughOpaqueChildren(*this);
     if (covers == effect_->isEnabled())
         return;
     effect_->setEnabled(covers);

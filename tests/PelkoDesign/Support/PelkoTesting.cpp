@@ -1,6 +1,16 @@
 #include "tests/PelkoDesign/Support/PelkoTesting.h"
 
 namespace Testing {
+namespace {
+
+/// Animations join and leave the shared timer through a queued call, which queues another.
+void deliverQueuedCalls()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+} // namespace
 
 AnimationClock::AnimationClock()
 {
@@ -14,12 +24,11 @@ AnimationClock::~AnimationClock()
 
 void AnimationClock::pass(double seconds)
 {
-    // Animations join and leave the shared timer through queued calls.
-    QCoreApplication::processEvents();
+    deliverQueuedCalls();
     elapsed_ += qRound(seconds * 1000);
     if (isRunning())
         advance();
-    QCoreApplication::processEvents();
+    deliverQueuedCalls();
 }
 
 void AnimationClock::settle()
@@ -30,7 +39,7 @@ void AnimationClock::settle()
 
 bool AnimationClock::isTicking() const
 {
-    QCoreApplication::processEvents();
+    deliverQueuedCalls();
     return isRunning();
 }
 
