@@ -42,9 +42,10 @@ BusService::BusService(QDBusConnection bus, QString name, QString path, Handler 
     , handler_(std::move(handler))
     , interfaces_(std::move(interfaces))
 {
+    const bool isRegistered = bus_.registerVirtualObject(path_, this, QDBusConnection::SubPath);
     moveToThread(&thread_);
     thread_.start();
-    if (!bus_.registerVirtualObject(path_, this, QDBusConnection::SubPath) || !bus_.registerService(name_))
+    if (!isRegistered || !bus_.registerService(name_))
         qFatal("Cannot stand in for %s", qPrintable(name_));
 }
 
