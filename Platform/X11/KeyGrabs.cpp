@@ -119,8 +119,7 @@ bool KeyGrabs::keyPressed(const xcb_key_press_event_t& event)
     // Also kept from the window that the hot key opened, where a held 4 would choose a mode.
     if (stroke_ && stroke_->isRepeatedBy(event))
         return true;
-    if (stroke_ && stroke_->keycode == event.detail)
-        stroke_.reset();
+    stroke_.reset();
 
     const auto found = held_.find({event.detail, event.state & chordMask});
     if (event.event != rootWindow() || found == held_.end())

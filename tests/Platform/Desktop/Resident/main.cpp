@@ -1,0 +1,57 @@
+// The smallest program that lives and ends as Glimra does. It prints what happens to it.
+// Arguments: "copy-text TEXT" or "copy-picture FILE", and "relaunch" to do so when it is asked to quit.
+
+#include "Platform/Clipboard.h"
+#include "Platform/Process/ClipboardKeeper.h"
+#include "Platform/Process/QuitRequests.h"
+#include "Platform/Process/SingleInstance.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+using namespace Platform;
+
+namespace {
+
+void say(const char* line)
+{
+    puts(line);
+    fflush(stdout);
+}
+
+bool copy(const QStringList& arguments)
+{
+    if (arguments.value(1) == u"copy-text")
+        return Clipboard::shared().setText(arguments.value(2));
+    QFile file(arguments.value(2));
+    return arguments.value(1) != u"copy-picture"
+           || (file.open(QIODevice::ReadOnly) && Clipboard::shared().setPicture(file.readAll()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (ClipboardKeeper::isRequested(argc, argv))
+        return ClipboardKeeper::run(argc, argv);
+
+    const QGuiApplication application(argc, argv);
+    SingleInstance instance;
+    if (!instance.claim())
+        return EXIT_SUCCESS;
+    QObject::connect(&instance, &SingleInstance::reopenRequested, [] { say("reopened"); });
+
+    const QuitRequests quit;
+    QObject::connect(&quit, &QuitRequests::requested, [&] {
+        const bool failed = QCoreApplication::arguments().last() == u"relaunch" && instance.relaunch();
+        QCoreApplication::exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
+    });
+    if (!copy(QCoreApplication::arguments()))
+        return EXIT_FAILURE;
+
+    say("running");
+    const int exitCode = QGuiApplication::exec();
+    ClipboardKeeper::handOver();
+    say("ended");
+    return exitCode;
+}
