@@ -1,5 +1,6 @@
 #include "Fennimor/Rendering/Scene.h"
 
+#include "Fennimor/Geometry/PathCutting.h"
 #include "Fennimor/Geometry/Rounding.h"
 #include "Fennimor/Pixels/PixelRect.h"
 #include "Fennimor/Rendering/Figures/MarkFigures.h"
@@ -115,7 +116,7 @@ void Scene::drawSpotlight(const Surface& surface) const
         dimming.paint(surface.density, [&](QPainter& painter) {
             painter.setCompositionMode(QPainter::CompositionMode_Clear);
             for (const QPainterPath& spot : spots)
-                painter.fillPath(spot, Qt::black);
+                painter.fillPath(cutToWindow(spot, Rect(tile).scaled(1 / surface.density)), Qt::black);
         });
         return dimming;
     });

@@ -1,5 +1,6 @@
 #include "Fennimor/Rendering/Figures/Figure.h"
 
+#include "Fennimor/Geometry/PathCutting.h"
 #include "Fennimor/Geometry/Rounding.h"
 
 namespace Fennimor {
@@ -26,7 +27,7 @@ void paintInk(const Shape& shape, QPainter& painter, const Rect& near)
     path.setFillRule(Qt::WindingFill);
     for (const QPainterPath& piece : shape.pieces) {
         if (near.intersects(piece.boundingRect()))
-            path.addPath(piece);
+            path.addPath(cutToWindow(piece, near));
     }
     painter.fillPath(path, shape.color.toQColor());
 }

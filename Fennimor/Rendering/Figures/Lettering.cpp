@@ -51,6 +51,7 @@ QString Lettering::withPlainBlanks(QString line)
 std::unique_ptr<QTextLayout> Lettering::typeset(const QString& line, const MarkFont& font)
 {
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     option.setWrapMode(QTextOption::NoWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     auto layout = std::make_unique<QTextLayout>(withPlainBlanks(line), font.reference());

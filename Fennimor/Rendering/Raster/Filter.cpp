@@ -94,10 +94,11 @@ struct Filter::Taps {
     }
 };
 
-Filter::Filter(double factor, double reach, Kernel kernel)
+Filter::Filter(double factor, double reach, Kernel kernel, double drop)
     : factor_(factor)
     , reach_(reach)
     , kernel_(kernel)
+    , drop_(drop)
 {}
 
 Filter Filter::areaAverage(double factor)
@@ -110,29 +111,29 @@ Filter Filter::smooth(double factor)
     return {factor, 0.5 / std::min(factor, 1.0), box};
 }
 
-Filter Filter::gaussian(double factor, double sigma)
+Filter Filter::gaussian(double factor, double sigma, double drop)
 {
-    return {factor, std::max(3 * sigma, 0.5 / factor), bell};
+    return {factor, std::max(3 * sigma, 0.5 / factor), bell, drop};
 }
 
 QRect Filter::sourceOf(const QRect& target) const
 {
-    return PixelRect::covering(Rect(target).scaled(1 / factor_).grownBy(reach_));
+    return PixelRect::covering(Rect(target).scaled(1 / factor_).grownBy(reach_).offsetBy({0, -drop_}));
 }
 
 QRect Filter::targetOf(const QRect& source) const
 {
-    return PixelRect::covering(Rect(source).grownBy(reach_).scaled(factor_));
+    return PixelRect::covering(Rect(source).offsetBy({0, drop_}).grownBy(reach_).scaled(factor_));
 }
 
-Filter::Taps Filter::taps(int from, int count, int firstSource, int lastSource) const
+Filter::Taps Filter::taps(double from, int count, int firstSource, int lastSource) const
 {
     const auto lineAt = [=](double place) {
         return int(std::clamp(std::floor(place), double(firstSource), double(lastSource)));
     };
     Taps taps;
-    for (int index = from; index < from + count; ++index) {
-        const double start = (index + 0.5) / factor_ - reach_;
+    for (int index = 0; index < count; ++index) {
+        const double start = (from + index + 0.5) / factor_ - reach_;
         const int last = lineAt(start + 2 * reach_);
         // Rounding the running total keeps the sum exact, and leaves no more taps than there are steps of weight.
         int spent = 0;
@@ -159,7 +160,7 @@ Sprite Filter::apply(const Sprite& source, const QRect& within, const QRect& tar
     const QImage& image = source.image;
     const QPoint corner = QPoint(left, within.top()) - source.origin;
     const Lines rows{image.constScanLine(corner.y()) + qsizetype(corner.x()) * image.depth() / 8, image.bytesPerLine()};
-    const QImage turned = taps(target.top(), target.height(), within.top(), within.bottom())
+    const QImage turned = taps(target.top() - drop_ * factor_, target.height(), within.top(), within.bottom())
                               .mixAndTurn(rows, right - left + 1, image.format());
     const Lines columns{turned.constBits(), turned.bytesPerLine()};
     return {taps(target.left(), target.width(), left, right).mixAndTurn(columns, turned.width(), image.format()),

@@ -13,8 +13,8 @@ public:
     static Filter areaAverage(double factor);
     /// The same when reducing; bilinear when enlarging.
     static Filter smooth(double factor);
-    /// `sigma` is in pixels of the source.
-    static Filter gaussian(double factor, double sigma);
+    /// Blurs, and moves the result down by `drop`. Both lengths are in pixels of the source.
+    static Filter gaussian(double factor, double sigma, double drop = 0);
 
     /// The pixels of the source that the target's depend on.
     QRect sourceOf(const QRect& target) const;
@@ -30,12 +30,13 @@ private:
     using Kernel = double (*)(double);
     struct Taps;
 
-    Filter(double factor, double reach, Kernel kernel);
-    Taps taps(int from, int count, int firstSource, int lastSource) const;
+    Filter(double factor, double reach, Kernel kernel, double drop = 0);
+    Taps taps(double from, int count, int firstSource, int lastSource) const;
 
     double factor_;
     double reach_; ///< Half of the kernel's width, in pixels of the source.
     Kernel kernel_;
+    double drop_;
 };
 
 } // namespace Fennimor

@@ -35,20 +35,16 @@ Sprite Shadow::cast(const QRect& tile, double density, const Caster& caster) con
 {
     const double sigma = blur / 2;
     const double coarseDensity = std::min(density, finestPixelsPerSigma / sigma);
-    const Filter filter = Filter::gaussian(density / coarseDensity, sigma * coarseDensity);
-    const QPoint fall(0, qRound(drop * density));
-
-    // Reaching down to the tile's own foot as well, the shadow's sprite has room for all of the caster in the tile.
-    Sprite shape = Sprite::clear(filter.sourceOf(tile | tile.translated(-fall)));
+    const Filter filter = Filter::gaussian(density / coarseDensity, sigma * coarseDensity, drop * coarseDensity);
+    Sprite shape = Sprite::clear(filter.sourceOf(tile));
     caster(shape, coarseDensity);
     const QRect visible = shape.visibleRect();
     if (visible.isEmpty())
         return {};
 
-    const QRect blurred = filter.targetOf(visible);
-    const QRect target = (blurred | blurred.translated(fall)) & tile;
     shape.image.convertTo(QImage::Format_Alpha8);
-    return {blackened(filter.apply(shape, target.translated(-fall)).image, opacity), target.topLeft()};
+    const Sprite coverage = filter.apply(shape, filter.targetOf(visible) & tile);
+    return {blackened(coverage.image, opacity), coverage.origin};
 }
 
 } // namespace Fennimor

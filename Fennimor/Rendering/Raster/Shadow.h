@@ -7,7 +7,7 @@ namespace Fennimor {
 
 /// A soft black shadow. Lengths are in points.
 struct Shadow {
-    double drop = 0; ///< How far down it falls.
+    double drop = 0; ///< How far down it falls; less than the blur, so that it surrounds its caster.
     double blur = 0; ///< Twice the Gaussian's sigma.
     double opacity = 0;
 
@@ -16,7 +16,7 @@ struct Shadow {
 
     /// What a shape with these bounds and its shadow cover together.
     Rect extent(const Rect& bounds) const;
-    /// The shadow in one tile, without the parts that are out of the caster's reach.
+    /// The shadow in one tile, cut to the caster's reach: there is room on it for the caster too.
     Sprite cast(const QRect& tile, double density, const Caster& caster) const;
 };
 

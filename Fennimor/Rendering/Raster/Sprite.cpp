@@ -1,5 +1,6 @@
 #include "Fennimor/Rendering/Raster/Sprite.h"
 
+#include "Fennimor/Geometry/PathCutting.h"
 #include "Fennimor/Pixels/PixelBuffer.h"
 
 #include <QPainter>
@@ -43,7 +44,7 @@ void Sprite::keepInside(const QPainterPath& path)
 {
     QPainterPath outside;
     outside.addRect(rect());
-    outside.addPath(path);
+    outside.addPath(cutToWindow(path, Rect(rect())));
     paint(1, [&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
         painter.fillPath(outside, Qt::black);

@@ -1,0 +1,99 @@
+#include "Fennimor/Scrolling/ScrollStitcher.h"
+#include "benchmarks/support/Screens.h"
+#include "benchmarks/support/Targets.h"
+
+#include <malloc.h>
+
+#include <cstring>
+
+namespace Fennimor {
+namespace {
+
+constexpr QSize frameSize = Bench::Screens::ultraHd;
+constexpr int rowsPerFrame = 60;
+
+/// A view of an endless page, made of one picture over and over.
+QImage frameAt(int scrolled)
+{
+    static const QImage twice = [] {
+        const QImage once = Bench::Screens::busy();
+        QImage image = once.copy(0, 0, once.width(), 2 * once.height());
+        std::memcpy(image.scanLine(once.height()), once.constBits(), once.sizeInBytes());
+        return image;
+    }();
+    return {twice.constScanLine(scrolled % frameSize.height()), frameSize.width(), frameSize.height(), twice.format()};
+}
+
+/// It ends on a whole picture, so that the same frames follow at any height.
+ScrollStitcher stitcherOfHeight(int height)
+{
+    constexpr int stride = frameSize.height() / 3;
+    ScrollStitcher stitcher(30'000, 8);
+    const int distance = (height - 1) / frameSize.height() * frameSize.height();
+    for (int scrolled = 0; scrolled <= distance; scrolled += stride)
+        stitcher.add(frameAt(scrolled));
+    return stitcher;
+}
+
+void copyFrame(benchmark::State& run)
+{
+    QImage copy = frameAt(0).copy();
+    for ([[maybe_unused]] auto iteration : run) {
+        std::memcpy(copy.bits(), frameAt(0).constBits(), copy.sizeInBytes());
+        benchmark::ClobberMemory();
+    }
+}
+
+void addFrame(benchmark::State& run, int height)
+{
+    ScrollStitcher stitcher = stitcherOfHeight(height);
+    // Otherwise the short picture would grow into memory that an earlier run has touched, and the tall one would not.
+    malloc_trim(0);
+    for ([[maybe_unused]] auto iteration : run) {
+        const int scrolled = stitcher.height() - frameSize.height() + rowsPerFrame;
+        if (stitcher.add(frameAt(scrolled)) != StitchOutcome(StitchOutcome::appended, rowsPerFrame)) {
+            run.SkipWithError("the frame was not appended");
+            break;
+        }
+    }
+}
+
+void preview(benchmark::State& run)
+{
+    const ScrollStitcher stitcher = stitcherOfHeight(10'000);
+    for ([[maybe_unused]] auto iteration : run)
+        benchmark::DoNotOptimize(stitcher.previewImage(336));
+}
+
+void finish(benchmark::State& run)
+{
+    const auto allocated = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd); };
+    frameAt(0);
+    for ([[maybe_unused]] auto iteration : run) {
+        const double before = allocated();
+        const ScrollStitcher stitcher = stitcherOfHeight(10'000);
+        const QImage picture = stitcher.makeImage();
+        run.counters["memory"] = (allocated() - before) / double(picture.sizeInBytes());
+    }
+}
+
+void briefly(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)->Iterations(12)->Repetitions(3);
+}
+
+BENCHMARK(copyFrame)->Apply(briefly);
+BENCHMARK_CAPTURE(addFrame, atStart, frameSize.height())->Apply(briefly);
+BENCHMARK_CAPTURE(addFrame, at10000Rows, 10'000)->Apply(briefly);
+BENCHMARK(preview)->Apply(briefly);
+BENCHMARK(finish)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+const Bench::Target adding("stitching a 4K frame / copying it", "addFrame/atStart", "copyFrame", Bench::atMost(15));
+// The same work at both heights: the limit leaves room for noise only.
+const Bench::Target steady("stitching at 10,000 rows / at the start", "addFrame/at10000Rows", "addFrame/atStart",
+                           Bench::atMost(1.2));
+const Bench::Target memory("memory of a finished capture / its picture", "finish:memory", Bench::atMost(2.5));
+const Bench::Target previewing("preview of 10,000 rows / copying a frame", "preview", "copyFrame", Bench::atMost(1));
+
+} // namespace
+} // namespace Fennimor
