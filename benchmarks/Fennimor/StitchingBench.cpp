@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <cstring>
+#include <ctime>
 
 namespace Fennimor {
 namespace {
@@ -44,18 +45,36 @@ void copyFrame(benchmark::State& run)
     }
 }
 
-void addFrame(benchmark::State& run, int height)
+/// Returns the processor time that it took.
+double addNextFrame(ScrollStitcher& stitcher, benchmark::State& run)
 {
-    ScrollStitcher stitcher = stitcherOfHeight(height);
-    // Otherwise the short picture would grow into memory that an earlier run has touched, and the tall one would not.
-    malloc_trim(0);
+    const QImage frame = frameAt(stitcher.height() - frameSize.height() + rowsPerFrame);
+    const std::clock_t start = std::clock();
+    if (stitcher.add(frame) != StitchOutcome(StitchOutcome::appended, rowsPerFrame))
+        run.SkipWithError("the frame was not appended");
+    return double(std::clock() - start);
+}
+
+void addFrame(benchmark::State& run)
+{
+    ScrollStitcher stitcher = stitcherOfHeight(frameSize.height());
+    malloc_trim(0); // New rows go into memory that was never touched, as in a real capture.
+    for ([[maybe_unused]] auto iteration : run)
+        addNextFrame(stitcher, run);
+}
+
+/// By turns, since what fresh memory costs depends on how much the process has already.
+void addAtBothHeights(benchmark::State& run)
+{
+    ScrollStitcher low = stitcherOfHeight(frameSize.height());
+    ScrollStitcher tall = stitcherOfHeight(10'000);
+    double lowTime = 0;
+    double tallTime = 0;
     for ([[maybe_unused]] auto iteration : run) {
-        const int scrolled = stitcher.height() - frameSize.height() + rowsPerFrame;
-        if (stitcher.add(frameAt(scrolled)) != StitchOutcome(StitchOutcome::appended, rowsPerFrame)) {
-            run.SkipWithError("the frame was not appended");
-            break;
-        }
+        lowTime += addNextFrame(low, run);
+        tallTime += addNextFrame(tall, run);
     }
+    run.counters["ratio"] = tallTime / lowTime;
 }
 
 void preview(benchmark::State& run)
@@ -83,15 +102,14 @@ void briefly(benchmark::internal::Benchmark* benchmark)
 }
 
 BENCHMARK(copyFrame)->Apply(briefly);
-BENCHMARK_CAPTURE(addFrame, atStart, frameSize.height())->Apply(briefly);
-BENCHMARK_CAPTURE(addFrame, at10000Rows, 10'000)->Apply(briefly);
+BENCHMARK(addFrame)->Apply(briefly);
+BENCHMARK(addAtBothHeights)->Apply(briefly);
 BENCHMARK(preview)->Apply(briefly);
 BENCHMARK(finish)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-const Bench::Target adding("stitching a 4K frame / copying it", "addFrame/atStart", "copyFrame", Bench::atMost(15));
+const Bench::Target adding("stitching a 4K frame / copying it", "addFrame", "copyFrame", Bench::atMost(15));
 // The same work at both heights: the limit leaves room for noise only.
-const Bench::Target steady("stitching at 10,000 rows / at the start", "addFrame/at10000Rows", "addFrame/atStart",
-                           Bench::atMost(1.2));
+const Bench::Target steady("stitching at 10,000 rows / at the start", "addAtBothHeights:ratio", Bench::atMost(1.2));
 const Bench::Target memory("memory of a finished capture / its picture", "finish:memory", Bench::atMost(2.5));
 const Bench::Target previewing("preview of 10,000 rows / copying a frame", "preview", "copyFrame", Bench::atMost(1));
 
