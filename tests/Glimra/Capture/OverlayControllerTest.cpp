@@ -1,0 +1,169 @@
+#include "OverlayFixture.h"
+#include "Platform/SessionEvents.h"
+#include "tests/support/Warnings.h"
+
+#include <QApplication>
+
+namespace Glimra {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Testing::eventually;
+
+class OverlayControllerTest : public OverlayFixture {
+protected:
+    static qsizetype windowsOnScreen()
+    {
+        return std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible);
+    }
+
+    /// Returns when the overlay has noticed.
+    void stealFocus()
+    {
+        const auto& panel = static_cast<OverlayPanel&>(*view().window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+        thief.show();
+        thief.activateWindow();
+        ASSERT_TRUE(eventually([&] { return !panel.hasKeys(); }));
+    }
+
+    QWidget thief;
+};
+
+TEST_F(OverlayControllerTest, SlowStillsBringCurtainsAndAreGivenUpAfterEightSeconds)
+{
+    screen.hangs = true;
+    controller.start(ShotMode::area);
+    clock.advance(7999ms);
+    EXPECT_EQ(windowsOnScreen(), 2);
+    controller.start(ShotMode::area);
+    clock.advance(1ms);
+    EXPECT_FALSE(controller.isRunning());
+    EXPECT_THAT(card(), ElementsAre(u"That did not work. Try again."_s));
+    EXPECT_EQ(windowsOnScreen(), 1);
+
+    screen.answer();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controller.isRunning());
+    screen.hangs = false;
+    start();
+    clock.advance(1min);
+    EXPECT_TRUE(controller.isRunning());
+}
+
+TEST_F(OverlayControllerTest, AFailureIsReportedUnlessThePermissionIsWhatIsMissing)
+{
+    const Testing::ExpectedWarnings log;
+    const QSignalSpy missing(&controller, &OverlayController::permissionMissing);
+    screen.error = Platform::CaptureError::noDisplay;
+    controller.start(ShotMode::area);
+    screen.permitted = false;
+    ASSERT_TRUE(eventually([&] { return !controller.isRunning(); }));
+    controller.start(ShotMode::area);
+    EXPECT_EQ(missing.count(), 2);
+    EXPECT_FALSE(Receipt::panel());
+
+    screen.permitted = true;
+    controller.start(ShotMode::area);
+    ASSERT_TRUE(eventually([&] { return !controller.isRunning(); }));
+    EXPECT_THAT(card(), ElementsAre(u"That did not work. Try again."_s));
+}
+
+TEST_F(OverlayControllerTest, WholeScreenAndSameAreaGoToTheDisplayUnderThePointer)
+{
+    QCursor::setPos(1700, 100);
+    start(OverlayController::WholeScreen{});
+    EXPECT_EQ(view(1).selection(), Rect(0, 0, 400, 300));
+    drag({10, 10}, {200, 200});
+    EXPECT_FALSE(view(0).selection());
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(controller.isRunning());
+
+    const std::pair<Rect, std::optional<Rect>> storedAndSelected[] = {
+        {{300, 200, 500, 500}, Rect(300, 200, 100, 100)},
+        {{398, 0, 50, 50}, std::nullopt},
+        {{900, 900, 50, 50}, std::nullopt},
+    };
+    for (const auto& [stored, selected] : storedAndSelected) {
+        Prefs::shared().setLastArea(stored, 2);
+        start(OverlayController::LastArea{});
+        EXPECT_EQ(view(1).selection(), selected);
+        controller.close();
+    }
+    EXPECT_EQ(beeps.count(), 2);
+}
+
+TEST_F(OverlayControllerTest, AShotIsNamedAfterItsWindowOrTheFrontApplication)
+{
+    const QSignalSpy taken(&controller, &OverlayController::shotTaken);
+    const std::tuple<QPoint, QPoint, QString> cases[] = {
+        {{110, 110}, {110, 110}, u"Invoice"_s},
+        {{110, 110}, {250, 200}, u"Inbox"_s},
+        {{110, 110}, {150, 200}, u"Mail"_s},
+    };
+    for (const auto& [from, to, title] : cases) {
+        edited.reset();
+        start();
+        drag(from, to);
+        ASSERT_TRUE(eventually([&] { return view().isMarking(); }));
+        Testing::click(view(), u"More"_s);
+        Testing::click(view(), u"Open in editor"_s);
+        EXPECT_FALSE(controller.isRunning());
+        ASSERT_TRUE(eventually([&] { return edited.has_value(); }));
+        EXPECT_EQ(edited->second.title, title);
+    }
+    EXPECT_EQ(taken.count(), 3);
+    EXPECT_TRUE(Prefs::shared().firstRunDone());
+}
+
+TEST_F(OverlayControllerTest, ADisturbanceSendsMarkedWorkToTheEditorEvenInMidDrag)
+{
+    const std::function<void()> disturbances[] = {
+        [] { emit Platform::SessionEvents::shared().interrupted(Platform::SessionEvents::Reason::sleep); },
+        [this] { screen.loseDisplay(screen.displayStills.last().displayID); },
+    };
+    for (const auto& disturb : disturbances) {
+        edited.reset();
+        startWithAMark();
+        emit screen.displaysChanged();
+        ASSERT_TRUE(controller.isRunning());
+        QWindow* overlay = window();
+        press({300, 250});
+        disturb();
+        QTest::mouseRelease(overlay, Qt::LeftButton);
+        EXPECT_FALSE(controller.isRunning());
+        ASSERT_TRUE(eventually([&] { return edited.has_value(); }));
+        EXPECT_EQ(edited->first.state.annotations.size(), 1);
+    }
+
+    start(OverlayController::WholeScreen{});
+    const QSignalSpy taken(&controller, &OverlayController::shotTaken);
+    disturbances[0]();
+    EXPECT_FALSE(controller.isRunning());
+    EXPECT_EQ(taken.count(), 0);
+}
+
+TEST_F(OverlayControllerTest, TheKeysAreTakenBackThreeTimesAndGoToTheTextBeingTyped)
+{
+    screen.displayStills.removeLast();
+    start(OverlayController::WholeScreen{});
+    key(Qt::Key_T);
+    drag({150, 150}, {150, 150});
+    for (int loss = 1; loss <= 3; ++loss) {
+        stealFocus();
+        clock.advance(200ms);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+        key(Qt::Key_A);
+        key(Qt::Key_B);
+        key(Qt::Key_Backspace);
+    }
+    stealFocus();
+    clock.advance(200ms);
+    EXPECT_FALSE(controller.isRunning());
+    ASSERT_TRUE(eventually([&] { return edited.has_value(); }));
+    EXPECT_EQ(edited->first.state.annotations.at(0).text, u"aaa"_s);
+}
+
+} // namespace
+} // namespace Glimra
