@@ -1,0 +1,132 @@
+#include "Glimra/Common/Panels/OverlayPanel.h"
+
+#include "Platform/X11/Connection.h"
+#include "Swatch.h"
+#include "tests/desktop/ForeignWindow.h"
+
+#include <QDialog>
+#include <QSignalSpy>
+
+using namespace Glimra;
+using namespace Testing;
+
+namespace {
+
+Swatch* present(OverlayPanel& panel, const QColor& colour = Qt::red)
+{
+    auto* content = new Swatch(colour);
+    panel.setContent(content);
+    panel.show();
+    panel.takeKeys();
+    return content;
+}
+
+[[nodiscard]] bool getsKeys(TestDesktop& desktop, Swatch* content)
+{
+    content->typed.clear();
+    if (!eventually([content] { return content->hasFocus(); }))
+        return false;
+    desktop.keyboard().type("k");
+    return eventually([content] { return content->typed == u"k"_s; });
+}
+
+bool canGrabKeyboard(const XClient& client)
+{
+    xcb_connection_t* link = client.link();
+    const auto cookie
+        = xcb_grab_keyboard(link, false, client.root(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    xcb_ungrab_keyboard(link, XCB_CURRENT_TIME);
+    return Platform::X11::reply(xcb_grab_keyboard_reply, cookie, link)->status == XCB_GRAB_STATUS_SUCCESS;
+}
+
+TEST(OverlayPanel, CoversExactlyItsDisplayEachTimeItShows)
+{
+    // In whole points, Qt makes the second a pixel too wide and the third a pixel too narrow.
+    const TestDesktop desktop({.monitors = {{{0, 0, 400, 500}, 1},
+                                            {{400, 0, 601, 401}, 2},
+                                            {{1001, 0, 803, 402}, 1.75},
+                                            {{1804, 50, 700, 400}, 1.5}},
+                               .bus = false});
+    const QImage bare = desktop.screenshot();
+    for (const Platform::Display& display : Platform::displays()) {
+        OverlayPanel panel(display);
+        panel.warmUp();
+        for (const QColor colour : {Qt::red, Qt::green}) {
+            present(panel, colour);
+            QImage expected = bare;
+            QPainter(&expected).fillRect(display.pixels(), colour);
+            ASSERT_TRUE(eventually([&] { return desktop.screenshot() == expected; })) << display.scale;
+            panel.hide();
+        }
+    }
+}
+
+TEST(OverlayPanel, HasTheKeysBeforeAnyClickHandsThemOnAndGivesThemBack)
+{
+    TestDesktop desktop({.monitors = {{{0, 0, 640, 480}}, {{640, 0, 640, 480}}}, .bus = false});
+    ForeignWindow notes(desktop, {});
+    notes.activate();
+    OverlayPanel left(Platform::displays().at(0));
+    OverlayPanel right(Platform::displays().at(1));
+    const QSignalSpy losses(&left, &OverlayPanel::keysLost);
+
+    EXPECT_TRUE(getsKeys(desktop, present(left)));
+    EXPECT_TRUE(getsKeys(desktop, present(right)));
+    EXPECT_FALSE(left.hasKeys());
+    EXPECT_TRUE(right.hasKeys());
+
+    left.hide();
+    right.hide();
+    ASSERT_TRUE(eventually([&] { return notes.hasFocus(); }));
+    desktop.keyboard().type("n");
+    EXPECT_TRUE(eventually([&] { return notes.keysPressed().size() == 1; }));
+    EXPECT_TRUE(losses.isEmpty());
+}
+
+TEST(OverlayPanel, TakesTheKeysOnceAForeignMenuLetsGo)
+{
+    TestDesktop desktop({.bus = false});
+    ForeignWindow menu(desktop, {.isManaged = false});
+    ASSERT_TRUE(menu.grabInput());
+    OverlayPanel panel(Platform::displays().first());
+    Swatch* content = present(panel);
+    ASSERT_TRUE(eventually([&] { return desktop.pixel({150, 150}) == Qt::red; }));
+    EXPECT_TRUE(panel.hasKeys());
+
+    menu.releaseInput();
+
+    ASSERT_TRUE(eventually([&] { return !canGrabKeyboard(desktop.x()); }));
+    EXPECT_TRUE(getsKeys(desktop, content));
+}
+
+TEST(OverlayPanel, ReportsALostFocusAndTakesItBack)
+{
+    TestDesktop desktop({.bus = false});
+    OverlayPanel panel(Platform::displays().first());
+    const QSignalSpy losses(&panel, &OverlayPanel::keysLost);
+    Swatch* content = present(panel);
+    ASSERT_TRUE(getsKeys(desktop, content));
+
+    ForeignWindow intruder(desktop, {});
+    intruder.activate();
+    ASSERT_TRUE(eventually([&] { return losses.size() == 1; }));
+    EXPECT_FALSE(panel.hasKeys());
+
+    panel.takeKeys();
+    EXPECT_TRUE(getsKeys(desktop, content));
+}
+
+TEST(OverlayPanel, GetsInputWhileOneOfOurDialogsIsModal)
+{
+    TestDesktop desktop({.bus = false});
+    OverlayPanel panel(Platform::displays().first());
+    panel.warmUp();
+    QDialog question;
+    question.setModal(true);
+    question.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+
+    EXPECT_TRUE(getsKeys(desktop, present(panel)));
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "Scenery.h"
+
+using namespace Platform;
+using namespace Testing;
+
+namespace {
+
+using Stills = WithAndWithoutCompositor;
+INSTANTIATE_TEST_SUITE_P(Compositor, Stills, testing::Bool());
+
+TEST_P(Stills, LeaveOutOurPanelsButNotOurWindowsOrAForeignMenu)
+{
+    const PaintedWindow window({100, 100, 500, 400}, pattern({500, 400}));
+    ASSERT_TRUE(window.appears(desktop));
+    const ForeignWindow menu(desktop, {.geometry = {300, 300, 80, 120}, .colour = Qt::yellow, .isManaged = false});
+    ASSERT_TRUE(eventually([&] { return desktop.pixel({300, 300}) == Qt::yellow; }));
+    const QImage clean = desktop.screenshot();
+
+    const PlainPanel pin({250, 250, 500, 100});
+    auto countdown = std::make_unique<PlainPanel>(QRect(50, 50, 150, 150));
+    PlainPanel ourMenu({400, 400, 100, 200}, Qt::Popup);
+    ASSERT_TRUE(pin.appears(desktop) && countdown->appears(desktop) && ourMenu.appears(desktop));
+
+    countdown.reset();
+    ourMenu.hide();
+    Answer<QList<DisplayStill>> answer;
+    capture->stills(&answer, answer.handler());
+    const PlainPanel curtain({0, 0, 200, 800});
+
+    EXPECT_TRUE(answer.await().value(0).image == clean);
+    EXPECT_TRUE(pin.appears(desktop));
+    EXPECT_TRUE(curtain.appears(desktop));
+}
+
+TEST(Still, IsBlackWhereAHungProgramStillShowsOurPanel)
+{
+    TestDesktop desktop({.bus = false});
+    const auto capture = ScreenCapture::create();
+    const ForeignWindow hung(desktop, {.geometry = {100, 100, 400, 300}, .colour = Qt::blue});
+    const uint32_t noBackground = XCB_BACK_PIXMAP_NONE;
+    xcb_change_window_attributes(hung.client().link(), hung.id(), XCB_CW_BACK_PIXMAP, &noBackground);
+    hung.client().synchronize();
+    const PlainPanel pin({200, 200, 50, 50});
+    ASSERT_TRUE(pin.appears(desktop));
+
+    const QImage still = takeStills(*capture).value(0).image;
+
+    EXPECT_EQ(still.pixel(200, 200), qRgb(0, 0, 0));
+    EXPECT_EQ(still.pixel(199, 199), qRgb(0, 0, 255));
+}
+
+TEST(Still, IsNotOverwrittenWhileHeldAndItsMemoryServesAgainAfterwards)
+{
+    TestDesktop desktop({.size = {640, 480}, .bus = false});
+    auto capture = ScreenCapture::create();
+    desktop.setWallpaper(pattern({640, 480}, 1));
+    const QImage held = takeStills(*capture).value(0).image;
+
+    desktop.setWallpaper(pattern({640, 480}, 2));
+    const uchar* memory = takeStills(*capture).value(0).image.constBits();
+    const QImage third = takeStills(*capture).value(0).image;
+    capture.reset();
+
+    EXPECT_TRUE(held == pattern({640, 480}, 1));
+    EXPECT_TRUE(third == pattern({640, 480}, 2));
+    EXPECT_EQ(third.constBits(), memory);
+    EXPECT_EQ(third.constBits()[3], 255) << "Qt copies the top byte as alpha";
+}
+
+TEST(Still, IsNotHandedToAReceiverThatIsGone)
+{
+    const TestDesktop desktop({.bus = false});
+    const auto capture = ScreenCapture::create();
+    auto receiver = std::make_unique<QObject>();
+
+    capture->stills(receiver.get(), [](auto, auto) { ADD_FAILURE(); });
+    receiver.reset();
+
+    EXPECT_EQ(takeStills(*capture).size(), 1);
+}
+
+} // namespace
