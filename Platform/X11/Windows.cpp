@@ -85,8 +85,9 @@ void setShape(xcb_window_t window, xcb_shape_sk_t kind, const std::optional<QReg
     for (const QRect& rect : *region)
         rects.push_back(fromRect(rect));
     // Some compositors take a shape without rectangles for no shape at all.
+    constexpr int16_t farOutside = -16384;
     if (rects.empty())
-        rects.push_back({-1, -1, 1, 1});
+        rects.push_back({farOutside, farOutside, 1, 1});
     xcb_shape_rectangles(link, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
                          static_cast<uint32_t>(rects.size()), rects.data());
 }

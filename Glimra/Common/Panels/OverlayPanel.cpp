@@ -47,6 +47,7 @@ void OverlayPanel::warmUp()
     store->beginPaint(rect());
     QPainter(store->paintDevice()).fillRect(rect(), Qt::black);
     store->endPaint();
+    store->flush(rect());
 }
 
 void OverlayPanel::takeKeys()

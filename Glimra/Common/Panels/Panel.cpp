@@ -74,6 +74,9 @@ void Panel::place(const QRect& geometry, QScreen* screen)
     if (screen)
         setScreen(screen);
     setGeometry(geometry);
+    // Where the size in points stays, the widget only moves its window, which would keep its size in pixels.
+    if (QWindow* window = windowHandle())
+        window->setGeometry(geometry);
     if (content_)
         content_->setGeometry(contentsRect());
 }

@@ -9,20 +9,37 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QWindow>
+#include <QtMath>
 
 namespace Glimra {
 namespace {
 
 constexpr Shadow panelShadow{.opacity = 0.3, .radius = 8, .drop = 4};
 
-/// In steps of four points, which are whole pixels at 1.25, 1.5 and 1.75 too.
-QMargins roomForShadow()
+bool hasOtherScaleBeside(const QScreen& screen)
 {
+    return std::ranges::any_of(screen.virtualSiblings(), [&screen](const QScreen* other) {
+        return other->devicePixelRatio() != screen.devicePixelRatio();
+    });
+}
+
+QMargins roomForShadow(const QRect& frame, const QScreen* screen)
+{
+    // Four points are whole pixels at 1.25, 1.5 and 1.75 too.
     constexpr int step = 4;
     const auto roundedUp = [](int points) { return (points + step - 1) / step * step; };
     const QMargins reach = panelShadow.reach();
-    return {roundedUp(reach.left()), roundedUp(reach.top()), roundedUp(reach.right()), roundedUp(reach.bottom())};
+    QMargins room(roundedUp(reach.left()), roundedUp(reach.top()), roundedUp(reach.right()), roundedUp(reach.bottom()));
+
+    // Qt measures a window by the display under its top left corner, but paints it for the one under its middle.
+    if (screen && hasOtherScaleBeside(*screen)) {
+        const QPoint gap = frame.topLeft() - screen->geometry().topLeft();
+        room.setLeft(std::clamp(gap.x(), 0, room.left()));
+        room.setTop(std::clamp(gap.y(), 0, room.top()));
+    }
+    return room;
 }
 
 bool canBlend()
@@ -42,8 +59,8 @@ QRegion roundedRegion(const QRect& rect, double radius)
     QRegion region = rect.adjusted(0, cornerRows, 0, -cornerRows);
     for (int row = 0; row < cornerRows; ++row) {
         // Pixels that the curve only partly covers would show blended with black.
-        const double rise = radius - row - 0.5;
-        const int inset = qRound(radius - std::sqrt(radius * radius - rise * rise) + 0.25);
+        const double rise = radius - row;
+        const int inset = qCeil(radius - std::sqrt(radius * radius - rise * rise));
         region += QRect(rect.left() + inset, rect.top() + row, rect.width() - 2 * inset, 1);
         region += QRect(rect.left() + inset, rect.bottom() - row, rect.width() - 2 * inset, 1);
     }
@@ -59,8 +76,6 @@ QuietPanel::QuietPanel(const Options& options)
     setAttribute(Qt::WA_TranslucentBackground);
     if (options.ignoresMouse)
         setWindowFlags(windowFlags() | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
-    if (options.shadow)
-        setContentsMargins(roomForShadow());
 
     fading_.setEasingCurve(QEasingCurve::InOutSine);
     connect(&fading_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
@@ -86,7 +101,15 @@ QRect QuietPanel::frame() const
 
 void QuietPanel::setFrame(const QRect& frame)
 {
-    place(frame + contentsMargins(), QGuiApplication::screenAt(frame.center()));
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    const QMargins room = options_.shadow ? roomForShadow(frame, screen) : QMargins();
+    const bool looksTheSame = screen == this->screen() && room == contentsMargins();
+    setContentsMargins(room);
+    place(frame + room, screen);
+    if (!looksTheSame) {
+        applyShape();
+        update();
+    }
 }
 
 void QuietPanel::takeKeys()

@@ -12,6 +12,8 @@ using namespace std::chrono_literals;
 namespace Platform::X11 {
 namespace {
 
+constexpr auto longestWait = 1500ms;
+
 /// A window above all others that the pointer does not notice. Without a colour it paints nothing.
 class Probe {
 public:
@@ -41,8 +43,12 @@ public:
 
     Q_DISABLE_COPY_MOVE(Probe)
 
-    /// Unlike a window that closes, one that loses its shape is not faded out.
-    void vanish() { setShape(id_, XCB_SHAPE_SK_BOUNDING, QRegion(), link_); }
+    /// Unlike a window that closes, one that leaves the screen is not faded out.
+    void leave()
+    {
+        const int32_t farOutside = -16384;
+        xcb_configure_window(link_, id_, XCB_CONFIG_WINDOW_X, &farOutside);
+    }
 
 private:
     xcb_connection_t* link_;
@@ -67,8 +73,7 @@ uint32_t pixelAt(Link& link, QPoint place)
 
 void waitUntil(Link& link, const std::function<bool()>& condition)
 {
-    constexpr auto limit = 500ms;
-    const QDeadlineTimer deadline(limit);
+    const QDeadlineTimer deadline(longestWait);
     while (!condition() && !deadline.hasExpired() && link.isUsable())
         link.sleepUntil(QDeadlineTimer(500us, Qt::PreciseTimer));
 }
@@ -78,7 +83,6 @@ void waitUntil(Link& link, const std::function<bool()>& condition)
 QRegion uncoverAndAwaitRepaint(Link& link, xcb_window_t window, const QRegion& region,
                                const std::function<void()>& uncover)
 {
-    constexpr auto limit = 1500ms;
     // The server fills in a window's background itself, and then its program may or may not draw on that.
     constexpr auto graceAfterBackground = 100ms;
 
@@ -92,7 +96,7 @@ QRegion uncoverAndAwaitRepaint(Link& link, xcb_window_t window, const QRegion& r
 
     QRegion stale = region;
     QRegion undrawn = region;
-    QDeadlineTimer deadline(limit);
+    QDeadlineTimer deadline(longestWait);
     while (!undrawn.isEmpty()) {
         const auto report = link.nextDamage(damage, deadline);
         if (!report)
@@ -146,7 +150,7 @@ void awaitCompositor(Link& link, const QList<QPoint>& places)
     const auto shows = [&link](const Dot& dot) { return pixelAt(link, dot.place) == dot.colour; };
     waitUntil(link, [&] { return std::ranges::all_of(dots, shows); });
     for (Probe& probe : probes)
-        probe.vanish();
+        probe.leave();
     waitUntil(link, [&] { return std::ranges::none_of(dots, shows); });
 }
 
