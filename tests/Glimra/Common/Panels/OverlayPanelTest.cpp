@@ -33,8 +33,8 @@ Swatch* present(OverlayPanel& panel, const QColor& colour = Qt::red)
 bool canGrabKeyboard(const XClient& client)
 {
     xcb_connection_t* link = client.link();
-    const auto cookie
-        = xcb_grab_keyboard(link, false, client.root(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    const auto cookie =
+        xcb_grab_keyboard(link, false, client.root(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
     xcb_ungrab_keyboard(link, XCB_CURRENT_TIME);
     return Platform::X11::reply(xcb_grab_keyboard_reply, cookie, link)->status == XCB_GRAB_STATUS_SUCCESS;
 }

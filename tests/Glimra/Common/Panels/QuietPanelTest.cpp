@@ -132,7 +132,9 @@ TEST(QuietPanel, StaysAboveLowerLevelsAndRaisedWindowsOnEveryWorkspace)
     present(card, {200, 200, 50, 50}, Qt::white);
     QuietPanel pin({.level = Panel::Level::floating});
     present(pin, {200, 200, 100, 100}, Qt::red);
-    const auto isInOrder = [&] { return desktop.pixel({210, 210}) == Qt::white && desktop.pixel({290, 290}) == Qt::red; };
+    const auto isInOrder = [&] {
+        return desktop.pixel({210, 210}) == Qt::white && desktop.pixel({290, 290}) == Qt::red;
+    };
     EXPECT_TRUE(eventually(isInOrder));
 
     // As the window managers do that raise to the very top.
