@@ -42,12 +42,14 @@ void OverlayPanel::warmUp()
     if (isVisible())
         return;
     nativeWindow();
+    ensurePolished();
     QBackingStore* store = backingStore();
     store->resize(size());
     store->beginPaint(rect());
     QPainter(store->paintDevice()).fillRect(rect(), Qt::black);
     store->endPaint();
-    store->flush(rect());
+    // A flush to a hidden window touches nothing, while this makes the X server read the whole buffer once.
+    store->scroll(rect(), 0, 0);
 }
 
 void OverlayPanel::takeKeys()
