@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Glimra/Capture/OverlayController.h"
+#include "Glimra/Shell/Countdown.h"
+#include "Glimra/Shell/HotKeyCommands.h"
+#include "Glimra/Shell/StatusIcon.h"
+#include "Glimra/Shell/StatusMenu.h"
+
+namespace Glimra {
+
+/// The running program: it owns the tray icon, the hot keys and the windows, carries out their commands, and connects
+/// what the modules below have to tell each other.
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AppDelegate(Platform::ScreenCapture& screen);
+    ~AppDelegate() override;
+
+    void launch();
+    /// The user started the program again.
+    void reopen();
+    /// Ends with `readyToEnd`, once nothing can be lost.
+    void quit();
+
+signals:
+    void readyToEnd();
+
+private:
+    void run(ShortcutName command);
+    void startAreaShot();
+    void startCountdown();
+
+    Platform::ScreenCapture& screen_;
+    OverlayController overlay_;
+    StatusMenu menu_;
+    StatusIcon icon_{menu_};
+    HotKeyCommands hotKeys_;
+    Countdown countdown_;
+};
+
+} // namespace Glimra

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Glimra/Common/ShortcutName.h"
+
+#include <QMenu>
+
+namespace Glimra {
+
+/// The menu of the tray icon. It only says what was chosen; no item is ever disabled.
+class StatusMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    StatusMenu();
+
+signals:
+    /// An item that does what this hot key does.
+    void commandChosen(Glimra::ShortcutName name);
+    void countdownChosen();
+    void settingsChosen();
+    void quitChosen();
+
+private:
+    void addCommand(const QString& title, const QString& symbol, ShortcutName name);
+    QAction* addItem(const QString& title, const QString& symbol);
+};
+
+} // namespace Glimra

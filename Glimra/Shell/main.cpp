@@ -1,0 +1,40 @@
+#include "Glimra/Common/Look.h"
+#include "Glimra/Shell/AppDelegate.h"
+#include "Platform/Process/ClipboardKeeper.h"
+#include "Platform/Process/QuitRequests.h"
+#include "Platform/Process/SingleInstance.h"
+
+#include <QApplication>
+
+using namespace Glimra;
+using namespace Platform;
+using namespace Qt::StringLiterals;
+
+int main(int argc, char** argv)
+{
+    if (ClipboardKeeper::isRequested(argc, argv))
+        return ClipboardKeeper::run(argc, argv);
+
+    const QApplication application(argc, argv);
+    QApplication::setApplicationName(u"Glimra"_s);
+    QApplication::setApplicationVersion(QStringLiteral(GLIMRA_VERSION));
+    QApplication::setDesktopFileName(u"glimra"_s);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstance instance;
+    if (!instance.claim())
+        return EXIT_SUCCESS;
+    const QuitRequests quitRequests;
+
+    Look::install();
+    const auto screen = ScreenCapture::create();
+    AppDelegate delegate(*screen);
+    QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, &AppDelegate::reopen);
+    QObject::connect(&quitRequests, &QuitRequests::requested, &delegate, &AppDelegate::quit);
+    QObject::connect(&delegate, &AppDelegate::readyToEnd, [] { QApplication::exit(); });
+    delegate.launch();
+
+    const int exitCode = QApplication::exec();
+    ClipboardKeeper::handOver();
+    return exitCode;
+}
