@@ -1,12 +1,26 @@
 #include "Glimra/Common/AppWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
 
 namespace Glimra {
+namespace {
+
+void minimiseOpenWindows()
+{
+    for (QWidget* window : AppWindow::openWindows())
+        window->showMinimized();
+}
+
+} // namespace
 
 AppWindow::AppWindow()
+    : commands_{.settings = addAction(tr("Settings…"), Qt::CTRL | Qt::Key_Comma, this, &AppWindow::settingsRequested),
+                .hide = addAction(tr("Hide Glimra"), Qt::CTRL | Qt::Key_H, this, minimiseOpenWindows),
+                .quit = addAction(tr("Quit Glimra"), Qt::CTRL | Qt::Key_Q, this, &AppWindow::quitRequested),
+                .close = addAction(tr("Close"), Qt::CTRL | Qt::Key_W, this, &QWidget::close)}
 {
     setAutoFillBackground(true);
 }

@@ -9,7 +9,17 @@ class AppWindow : public QWidget {
     Q_OBJECT
 
 public:
+    /// The commands whose keys work in every window. The editor also lists them in its menu bar.
+    struct Commands {
+        QAction* settings;
+        QAction* hide; ///< Minimises all open windows.
+        QAction* quit;
+        QAction* close;
+    };
+
     AppWindow();
+
+    const Commands& commands() const { return commands_; }
 
     /// Shows the window in front with the keyboard, also when it was minimised.
     static void present(QWidget* window);
@@ -18,6 +28,13 @@ public:
 
     /// Puts the window in the middle of the screen under the pointer.
     void centreOnScreen();
+
+signals:
+    void settingsRequested();
+    void quitRequested();
+
+private:
+    Commands commands_;
 };
 
 } // namespace Glimra
