@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Dorravan/History/HistoryItem.h"
+#include "Glimra/Delivery/Output.h"
+#include "Glimra/Marking/Model/MarkModel.h"
+#include "Glimra/Marking/Model/SensitiveSearch.h"
+
+namespace Glimra {
+
+/// The state behind the editor window, and all that it does with the shot that it shows. Signals are sent only for
+/// real changes. Whatever comes back from the background is first compared with what is shown by then.
+class Editor : public QObject {
+    Q_OBJECT
+
+public:
+    using HistoryItem = Dorravan::HistoryItem;
+    using ShotDocument = Dorravan::ShotDocument;
+    /// Runs `replace` once the shown shot may go, or never.
+    using Gate = std::function<void(std::function<void()> replace)>;
+
+    static constexpr double minimumZoom = 0.05;
+    static constexpr double maximumZoom = 8;
+
+    /// `gate` is asked before a kept shot that was opened takes the place of the shown one.
+    explicit Editor(Gate gate);
+
+    /// Null while no shot is shown.
+    const std::shared_ptr<MarkModel>& model() const { return model_; }
+    /// The shown shot's record, as it was when the shot was shown.
+    const std::optional<HistoryItem>& item() const { return item_; }
+    bool shows(QUuid id) const { return item_ && item_->id == id; }
+
+    const QString& query() const { return query_; }
+    void setQuery(const QString& query);
+    /// The kept shots that match the query, newest first.
+    Dorravan::HistoryItems visibleItems() const;
+
+    /// None fits the shot into the window.
+    std::optional<double> zoom() const { return zoom_; }
+    void setZoom(std::optional<double> zoom);
+    /// The magnification that the stage has arrived at.
+    double shownZoom() const { return shownZoom_; }
+    void setShownZoom(double zoom);
+    /// Goes on from the shown magnification, as far as the limits allow.
+    void zoomBy(double factor);
+
+    bool moreIsOpen() const { return moreIsOpen_; }
+    void setMoreIsOpen(bool isOpen);
+
+    const Finds& finds() const { return finds_; }
+    void hideFinds();
+    void dismissFinds() { setFinds({}); }
+
+    /// Replaces the shown shot without asking.
+    void show(const ShotDocument& document, const std::optional<HistoryItem>& item);
+    /// Loads a kept shot and hands it to the gate. `done` follows, also after a failure, unless the editor has been
+    /// given something newer to show in the meantime.
+    void open(QUuid id, std::function<void()> done = {});
+    /// Deletes a kept shot. If that was the one shown, the first of the list takes its place.
+    void remove(QUuid id);
+    void didClose();
+
+    bool hasUnsavedMarks() const;
+    /// Whether there are unsaved marks which the history cannot be trusted to take.
+    bool wouldLoseMarks() const;
+    bool lastWriteFailed() const { return model_ && lastWriteFailed_; }
+    /// Burns the hiding marks in and hands the marks to the history. They count as kept from then on.
+    void keepMarks();
+
+    // These four only beep while a mouse button is held, and report their own failures.
+
+    /// `done` learns whether the shot is on the clipboard.
+    void copy(std::function<void(bool)> done = {});
+    void save();
+    void pin();
+    void readText();
+
+signals:
+    /// Another model, or none, and with it the item. The model before it lives until this has been delivered.
+    void shotChanged();
+    void queryChanged();
+    void zoomChanged();
+    void shownZoomChanged();
+    void moreIsOpenChanged();
+    void findsChanged();
+
+private:
+    using Delivery = void (*)(const ShotDocument&, Output::Answer);
+
+    void setShot(std::shared_ptr<MarkModel> model, const std::optional<HistoryItem>& item);
+    void setFinds(Finds finds);
+    bool mayOutput() const;
+    void output(Delivery delivery, bool showsReceipt, std::function<void(bool)> done = {});
+
+    Gate gate_;
+    std::shared_ptr<MarkModel> model_;
+    std::optional<HistoryItem> item_;
+    QString query_;
+    std::optional<double> zoom_;
+    double shownZoom_ = 1;
+    bool moreIsOpen_ = false;
+    Finds finds_;
+
+    std::optional<int> keptRevision_; ///< None when not even the marks that the shot came with are kept.
+    bool lastWriteFailed_ = false;
+    Job loading_;
+    Job search_;
+};
+
+} // namespace Glimra

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Glimra/Common/AppWindow.h"
+#include "Glimra/Editor/Editor.h"
+
+#include <deque>
+
+namespace Glimra {
+
+/// The one window of the editor. Closing hides it and lets go of the shot; the search text stays.
+///
+/// Whatever would drop the shown shot (closing, another shot, quitting) waits its turn at the close prompt, so nothing
+/// that arrives while the prompt is up gets lost or overtakes it.
+class EditorWindow : public AppWindow {
+    Q_OBJECT
+
+public:
+    EditorWindow();
+    ~EditorWindow() override;
+
+    Editor& editor() { return editor_; }
+
+    // These three present the window.
+
+    /// `item` is the shot's record, if the history kept it.
+    void show(const Dorravan::ShotDocument& document, const std::optional<Dorravan::HistoryItem>& item);
+    void open(QUuid id);
+    /// With the newest shot, unless one is shown already.
+    void openHistory();
+
+    /// Answers, exactly once and perhaps much later, whether the program may end: the marks are in the history, or
+    /// the user has copied them or given them up. It waits for the library's pending work, so hold none meanwhile.
+    void confirmQuit(std::function<void(bool mayQuit)> answer);
+
+signals:
+    /// The button of the empty editor.
+    void areaShotRequested();
+
+private:
+    /// What has become of the shown shot's marks.
+    enum class Verdict { safe, released, stay };
+    using Continuation = std::function<void(Verdict)>;
+
+    void confirmClose(Continuation next);
+    void askFirstInLine();
+    void answerFirstInLine(Verdict verdict);
+    void replaceShot(std::function<void()> replace);
+    void saveFrame();
+
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    Editor editor_;
+    std::deque<Continuation> line_;
+};
+
+} // namespace Glimra
