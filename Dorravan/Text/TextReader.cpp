@@ -21,14 +21,26 @@ Rect grownAroundText(const Rect& box)
     return box.insetBy(-growth, -verticalShare * growth);
 }
 
+/// A misread character ends a key too early. The rest of its word is as secret.
+TextRange wholeKey(const QString& text, TextRange key)
+{
+    for (qsizetype index = key.end; index < text.size() && text[index] != u' '; ++index) {
+        if (text[index].isLetterOrNumber())
+            key.end = index + 1;
+    }
+    return key;
+}
+
 /// `factor` is how much the picture was enlarged for the recogniser.
 Harvest collectLines(const std::vector<RecognisedLine>& lines, double factor)
 {
     Harvest harvest;
     for (const RecognisedLine& line : lines) {
         harvest.lines.push_back({line.text, line.box.scaled(1 / factor)});
-        for (const auto& [kind, range] : SensitiveText::find(line.text))
-            harvest.finds.push_back({kind, grownAroundText(line.boxOf(range).scaled(1 / factor))});
+        for (const auto& [kind, range] : SensitiveText::find(line.text)) {
+            const Rect box = line.boxOf(kind == SensitiveKind::key ? wholeKey(line.text, range) : range);
+            harvest.finds.push_back({kind, grownAroundText(box.scaled(1 / factor))});
+        }
     }
     return harvest;
 }

@@ -51,18 +51,35 @@ Runs outlines(const QImage& grey, const Fennimor::Cancellation& stop)
     return runs;
 }
 
+/// The commonest brightness in a ring around the box.
 int groundAround(const QImage& grey, const QRect& box)
 {
-    constexpr int distance = 2;
-    const QRect around = box.adjusted(-distance, -distance, distance, distance) & grey.rect();
-    std::array<uchar, 8> samples{};
-    for (int index = 0; index < 4; ++index) {
-        const int x = around.left() + ((around.width() - 1) * index / 3);
-        samples[index] = grey.constScanLine(around.top())[x];
-        samples[index + 4] = grey.constScanLine(around.bottom())[x];
+    constexpr int ringWidth = 4;
+    constexpr int shadesInBin = 4;
+    const QRect outer = box.adjusted(-ringWidth, -ringWidth, ringWidth, ringWidth) & grey.rect();
+    std::array<int, 256 / shadesInBin> counts{};
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        const uchar* row = grey.constScanLine(y);
+        const bool crossesBox = y >= box.top() && y <= box.bottom();
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (crossesBox && x == box.left())
+                x = box.right();
+            else
+                ++counts[row[x] / shadesInBin];
+        }
     }
-    std::ranges::nth_element(samples, samples.begin() + 4);
-    return samples[4];
+    return (int(std::ranges::max_element(counts) - counts.begin()) * shadesInBin) + (shadesInBin / 2);
+}
+
+/// Whether a row through the outline crosses it as often as it would cross letters.
+bool isLettering(const Runs& outline, const QRect& box)
+{
+    constexpr double fewestCrossings = 4.2;
+    const double crossingsPerSquare = 1.3;
+    constexpr int tallestWord = 120;
+    const double crossings = double(outline.size()) / box.height();
+    return crossings >= std::max(fewestCrossings, crossingsPerSquare * box.width() / box.height())
+           && box.height() <= tallestWord;
 }
 
 /// Whether the outline has a level stretch that no letter of its height has.
@@ -80,8 +97,9 @@ std::vector<QRect> freedFromRules(Runs outline, const QRect& box)
     constexpr int shortestPieceOfRule = 20;
     constexpr int thickestRule = 6;
     const auto isRule = [](const Run& run) { return run.length() >= shortestPieceOfRule; };
-    const bool isFrame = std::ranges::any_of(
-        outline, [&](const Run& run) { return run.y <= box.top() + 2 && run.length() >= box.width() / 3; });
+    Runs longRules = outline;
+    std::erase_if(longRules, [&](const Run& run) { return run.length() < box.width() / 3; });
+    const bool isFrame = boundsOf(longRules).height() > 2 * thickestRule;
     std::erase_if(outline, isRule);
 
     std::vector<QRect> pieces;
@@ -89,52 +107,66 @@ std::vector<QRect> freedFromRules(Runs outline, const QRect& box)
         const QRect piece = boundsOf(runs);
         const bool isSide = isFrame && (piece.left() <= box.left() + 2 || piece.right() >= box.right() - 2);
         const bool isUpright = piece.width() <= thickestRule && (isFrame || box.height() > tallestGlyph);
-        if (!isSide && !isUpright && piece.height() > 3 && piece.height() <= tallestGlyph)
+        if ((!isSide || isLettering(runs, piece)) && !isUpright && piece.height() > 3 && piece.height() <= tallestGlyph)
             pieces.push_back(piece);
     }
     return pieces;
 }
 
-/// Drops the shapes that are drawn around others: a letter holds nothing but its own few counters.
-void dropContainers(std::vector<QRect>& boxes)
+struct Shape {
+    QRect box;
+    bool isLettering = false;
+};
+
+/// Whether a shape is drawn around others: a letter holds nothing but its own few counters.
+/// `below` are the shapes that begin no higher than it, from top to bottom.
+bool isContainer(const Shape& shape, std::span<const Shape> below)
 {
     constexpr int smallestContainer = 30;
     constexpr int smallestContent = 9;
-    std::ranges::sort(boxes, {}, &QRect::top);
-    std::vector<QRect> kept;
-    for (auto box = boxes.begin(); box != boxes.end(); ++box) {
-        const int mostCounters = 1 + (2 * box->width() + box->height()) / box->height();
-        int contents = 0;
-        if (box->height() >= smallestContainer) {
-            for (auto other = box + 1; other != boxes.end() && other->top() < box->bottom() && contents <= mostCounters;
-                 ++other)
-                contents += other->height() >= smallestContent && box->contains(*other, true) ? 1 : 0;
-        }
-        if (contents <= mostCounters)
-            kept.push_back(*box);
+    const QRect& box = shape.box;
+    if (shape.isLettering || box.height() < smallestContainer)
+        return false;
+    const int mostCounters = 2 + (box.width() / box.height());
+    int contents = 0;
+    for (const Shape& other : below) {
+        if (other.box.top() >= box.bottom() || contents > mostCounters)
+            break;
+        contents += other.box.height() >= smallestContent && box.contains(other.box, true) ? 1 : 0;
     }
-    boxes = std::move(kept);
+    return contents > mostCounters;
+}
+
+std::vector<Shape> shapesOf(std::vector<Runs> outlines)
+{
+    constexpr int shortestHairline = 7;
+    std::vector<Shape> shapes;
+    for (Runs& outline : outlines) {
+        const QRect box = boundsOf(outline);
+        if (isRuled(outline, box) && !isLettering(outline, box)) {
+            for (const QRect& piece : freedFromRules(std::move(outline), box))
+                shapes.push_back({piece});
+        } else if (box.width() >= (box.height() > 1 ? 2 : shortestHairline)) {
+            shapes.push_back({box, isLettering(outline, box)});
+        }
+    }
+    std::ranges::sort(shapes, {}, [](const Shape& shape) { return shape.box.top(); });
+    return shapes;
 }
 
 } // namespace
 
 std::vector<Glyph> findGlyphs(const QImage& grey, const Fennimor::Cancellation& stop)
 {
-    std::vector<QRect> boxes;
-    for (Runs& outline : connected(outlines(grey, stop))) {
-        const QRect box = boundsOf(outline);
-        if (isRuled(outline, box))
-            std::ranges::copy(freedFromRules(std::move(outline), box), std::back_inserter(boxes));
-        else if (box.width() > 1 && box.height() > 1)
-            boxes.push_back(box);
-    }
-    dropContainers(boxes);
-
+    const std::vector<Shape> shapes = shapesOf(connected(outlines(grey, stop)));
     std::vector<Glyph> glyphs;
-    for (const QRect& box : boxes) {
+    for (size_t index = 0; index < shapes.size() && !stop.stop_requested(); ++index) {
+        if (isContainer(shapes[index], std::span(shapes).subspan(index)))
+            continue;
         // The marks on the left and at the top lie just outside the shape.
-        const QRect shape = box.adjusted(box.width() > 1 && box.left() > 0 ? 1 : 0, box.top() > 0 ? 1 : 0, 0, 0);
-        glyphs.push_back({shape, groundAround(grey, shape)});
+        const QRect& marks = shapes[index].box;
+        const QRect box = marks.adjusted(marks.width() > 1 ? 1 : 0, marks.height() > 1 ? 1 : 0, 0, 0);
+        glyphs.push_back({box, groundAround(grey, box)});
     }
     return glyphs;
 }

@@ -3,12 +3,13 @@
 #include "Dorravan/Text/Layout/Runs.h"
 
 #include <algorithm>
-#include <numeric>
+#include <optional>
 
 namespace Dorravan {
 namespace {
 
 constexpr int margin = 3;
+constexpr int faintestStroke = 80;
 
 Runs runsAbove(std::span<const uchar> values, int threshold)
 {
@@ -24,25 +25,30 @@ std::span<uchar> rowOf(QImage& picture, int y)
     return {picture.scanLine(y), size_t(picture.width())};
 }
 
-/// Leaves how far each pixel differs from the ground, in the direction in which the line as a whole does.
-void subtractGround(QImage& picture, int ground)
+/// How far each pixel differs from the ground, in the direction in which the line as a whole does.
+QImage differenceFromGround(const QImage& grey, const QRect& area, int ground)
 {
+    const QRect inside = area & grey.rect();
     qint64 balance = 0;
-    for (int y = margin; y < picture.height() - margin; ++y) {
-        for (const uchar value : rowOf(picture, y))
+    for (int y = area.top() + margin; y <= area.bottom() - margin; ++y) {
+        for (const uchar value : std::span(grey.constScanLine(y) + inside.left(), inside.width()))
             balance += value - ground;
     }
     const int direction = balance < 0 ? -1 : 1;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (uchar& value : rowOf(picture, y))
-            value = uchar(std::max(direction * (value - ground), 0));
+    QImage difference(area.size(), QImage::Format_Grayscale8);
+    difference.fill(0);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        std::ranges::transform(std::span(grey.constScanLine(y) + inside.left(), inside.width()),
+                               difference.scanLine(y - area.top()) + (inside.left() - area.left()),
+                               [&](uchar value) { return uchar(std::max(direction * (value - ground), 0)); });
     }
+    return difference;
 }
 
-std::vector<uchar> columnPeaks(QImage& picture)
+std::vector<uchar> columnPeaks(QImage& picture, int top, int bottom)
 {
     std::vector<uchar> peaks(picture.width());
-    for (int y = 0; y < picture.height(); ++y)
+    for (int y = top; y < bottom; ++y)
         std::ranges::transform(rowOf(picture, y), peaks, peaks.begin(),
                                [](uchar a, uchar b) { return std::max(a, b); });
     return peaks;
@@ -52,7 +58,7 @@ std::vector<uchar> columnPeaks(QImage& picture)
 void stretchContrast(QImage& picture)
 {
     constexpr int faintestInk = 32;
-    const std::vector<uchar> peaks = columnPeaks(picture);
+    const std::vector<uchar> peaks = columnPeaks(picture, 0, picture.height());
     const int least = std::max(std::ranges::max(peaks) / 4, faintestInk);
     const int reach = picture.height() * 0.7;
     std::vector<float> gains(peaks.size());
@@ -69,39 +75,53 @@ void stretchContrast(QImage& picture)
     }
 }
 
-void eraseUnderline(QImage& picture)
+/// The first and the last row of an underline.
+std::optional<std::pair<int, int>> underlineRows(QImage& picture)
 {
-    constexpr int solid = 90;
+    const double shortestInHeights = 2.2;
     const int height = picture.height() - (2 * margin);
     const auto isUnderlined = [&](int y) {
-        return std::ranges::any_of(runsAbove(rowOf(picture, y), solid),
-                                   [&](const Run& run) { return run.length() >= 2.2 * height; });
+        return std::ranges::any_of(runsAbove(rowOf(picture, y), faintestStroke),
+                                   [&](const Run& run) { return run.length() >= shortestInHeights * height; });
     };
-    int first = margin + (height * 2 / 3);
-    while (first < picture.height() && !isUnderlined(first))
-        ++first;
-    if (first >= picture.height())
+    // From below: the feet of letters with serifs can run together as well.
+    const int highest = margin + (height * 2 / 3);
+    int last = picture.height() - 1;
+    while (last >= highest && !isUnderlined(last))
+        --last;
+    if (last < highest)
+        return std::nullopt;
+    int first = last;
+    while (first > highest && last - first < height / 6 && isUnderlined(first - 1))
+        --first;
+    return std::pair(first, last);
+}
+
+/// Leaves the descenders that cross it.
+void eraseUnderline(LineInk& ink)
+{
+    QImage& picture = ink.picture;
+    const auto rows = underlineRows(picture);
+    if (!rows)
         return;
-    int last = first;
-    while (last + 1 < picture.height() && isUnderlined(last + 1))
-        ++last;
-    if (last - first > height / 4)
-        return;
-    const uchar* above = picture.constScanLine(std::max(first - 2, 0));
-    const uchar* below = last + 2 < picture.height() ? picture.constScanLine(last + 2) : above;
-    for (const Run& run : runsAbove(rowOf(picture, (first + last) / 2), solid)) {
-        if (run.length() < height / 2)
+    const auto [first, last] = *rows;
+    const int lastRow = picture.height() - 1;
+    const uchar* above = picture.constScanLine(first - 2);
+    const uchar* below = picture.constScanLine(std::min(last + 2, lastRow));
+    for (const Run& run : runsAbove(rowOf(picture, (first + last) / 2), faintestStroke)) {
+        if (run.length() < picture.height() / 2)
             continue;
-        for (int y = first - 1; y <= std::min(last + 1, picture.height() - 1); ++y) {
+        ink.underlines.push_back({double(run.left), run.right + 1.0});
+        for (int y = first - 1; y <= std::min(last + 1, lastRow); ++y) {
             uchar* row = picture.scanLine(y);
             for (int x = std::max(run.left - 1, 0); x <= std::min(run.right + 1, picture.width() - 1); ++x)
-                row[x] = std::min({row[x], above[x], below[x]});
+                row[x] = last < lastRow - 1 ? std::min({row[x], above[x], below[x]}) : std::min(row[x], above[x]);
         }
     }
 }
 
 /// Clears what lies outside the line's own shapes, except in its middle rows, where only its own marks can be.
-void eraseStrangers(LineInk& ink, const TextLine& line)
+void eraseStrangers(LineInk& ink, const Chain& line)
 {
     QImage own(ink.picture.size(), QImage::Format_Grayscale8);
     own.fill(0);
@@ -111,9 +131,18 @@ void eraseStrangers(LineInk& ink, const TextLine& line)
             std::copy_n(ink.picture.constScanLine(y) + part.left(), part.width(), own.scanLine(y) + part.left());
     };
     keep(line.box.adjusted(0, line.box.height() / 5, 0, -line.box.height() / 5));
+    // Of an underscore, the line may own just the upper edge.
     for (const Glyph& glyph : line.glyphs)
-        keep(glyph.box.adjusted(-2, -1, 2, 1));
+        keep(glyph.box.adjusted(-2, -1, 2, glyph.box.height() == 1 ? margin : 1));
     ink.picture = own;
+}
+
+std::vector<Columns> blotsBetween(QImage& picture, int top, int bottom, int faintest = faintestStroke)
+{
+    std::vector<Columns> blots;
+    for (const Run& run : runsAbove(columnPeaks(picture, top, bottom), faintest))
+        blots.push_back({double(run.left), run.right + 1.0});
+    return blots;
 }
 
 void measure(LineInk& ink)
@@ -137,27 +166,26 @@ void measure(LineInk& ink)
         if (drop(y) > drop(ink.baseline))
             ink.baseline = y;
     }
-    for (const Run& run : runsAbove(columnPeaks(ink.picture), 90))
-        ink.blots.push_back({double(run.left), run.right + 1.0});
+    if (const std::vector<Columns> all = blotsBetween(ink.picture, 0, height); !all.empty())
+        ink.columns = {all.front().left, all.back().right};
+    ink.blots = blotsBetween(ink.picture, 0, std::max(ink.baseline - 1, 1));
+    ink.lowBlots = blotsBetween(ink.picture, ink.baseline, height, faintestStroke / 2);
 }
 
 } // namespace
 
-LineInk liftInk(const QImage& grey, const TextLine& line)
+LineInk liftInk(const QImage& grey, const Chain& line)
 {
-    const QRect area = line.box.adjusted(-margin, -margin, margin, margin) & grey.rect();
-    LineInk ink{grey.copy(area), area.topLeft()};
-    if (ink.picture.isNull())
-        return ink;
-    subtractGround(ink.picture, line.ground);
-    eraseStrangers(ink, line);
+    const QRect area = line.box.adjusted(-margin, -margin, margin, margin);
+    LineInk ink{differenceFromGround(grey, area, line.ground), area.topLeft()};
     stretchContrast(ink.picture);
-    eraseUnderline(ink.picture);
+    eraseUnderline(ink);
+    eraseStrangers(ink, line);
     measure(ink);
     return ink;
 }
 
-double roughnessAround(const QImage& grey, const TextLine& line)
+double roughnessAround(const QImage& grey, const Chain& line)
 {
     const QRect area = line.box.adjusted(-margin, -margin, margin, margin) & grey.rect();
     const auto roughness = [&](int y) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dorravan/Text/Layout/TextLines.h"
+#include "Dorravan/Text/Layout/Chains.h"
 
 namespace Dorravan {
 
@@ -21,15 +21,18 @@ struct LineInk {
     int top = 0; ///< The first row of the tall letters.
     int baseline = 0; ///< The first row below the letters that do not descend.
     int bottom = 0; ///< The first row below all ink.
-    std::vector<Columns> blots; ///< The stretches of columns that hold ink, from left to right.
+    Columns columns; ///< Of all ink.
+    std::vector<Columns> blots; ///< The stretches of columns with ink above the baseline, from left to right.
+    std::vector<Columns> lowBlots; ///< The same for the rows just below the baseline, where underscores are.
+    std::vector<Columns> underlines; ///< Where one was erased.
 
     int ascent() const { return baseline - top; }
 };
 
 /// Without blots when there is no ink to speak of.
-LineInk liftInk(const QImage& grey, const TextLine& line);
+LineInk liftInk(const QImage& grey, const Chain& line);
 
 /// How much the background just above and below a line varies; 0 for a plain one.
-double roughnessAround(const QImage& grey, const TextLine& line);
+double roughnessAround(const QImage& grey, const Chain& line);
 
 } // namespace Dorravan

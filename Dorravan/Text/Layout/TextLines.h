@@ -1,17 +1,10 @@
 #pragma once
 
-#include "Dorravan/Text/Layout/Glyphs.h"
+#include "Dorravan/Text/Layout/Chains.h"
 
 namespace Dorravan {
 
-/// Shapes in a row on one background, which may be a line of text.
-struct TextLine {
-    QRect box;
-    int ground = 0;
-    std::vector<Glyph> glyphs;
-};
-
-/// The lines of a grey picture, from top to bottom. Columns, cells and buttons each have their own.
-std::vector<TextLine> findTextLines(const QImage& grey, const Fennimor::Cancellation& stop);
+/// What may be the lines of text in a grey picture, from top to bottom. Columns, cells and buttons each have their own.
+std::vector<Chain> findTextLines(const QImage& grey, const Fennimor::Cancellation& stop);
 
 } // namespace Dorravan

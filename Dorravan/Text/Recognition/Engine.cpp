@@ -37,6 +37,17 @@ QByteArray wantedModels()
     return names.join(u'+').toLatin1();
 }
 
+double meanConfidence(tesseract::ResultIterator character)
+{
+    double sum = 0;
+    int count = 0;
+    do {
+        sum += character.Confidence(tesseract::RIL_SYMBOL);
+        ++count;
+    } while (character.Next(tesseract::RIL_SYMBOL) && !character.IsAtBeginningOf(tesseract::RIL_WORD));
+    return sum / count;
+}
+
 Word wordAt(const tesseract::ResultIterator& iterator)
 {
     const std::unique_ptr<const char[]> text(iterator.GetUTF8Text(tesseract::RIL_WORD));
@@ -47,6 +58,7 @@ Word wordAt(const tesseract::ResultIterator& iterator)
     iterator.BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom);
     return {QString::fromUtf8(text.get()).trimmed(),
             {double(left), double(right)},
+            meanConfidence(iterator),
             iterator.Confidence(tesseract::RIL_WORD)};
 }
 
@@ -89,6 +101,8 @@ Result<std::vector<Word>> Engine::read(const QImage& line)
     std::vector<Word> words;
     if (const std::unique_ptr<tesseract::ResultIterator> iterator(api_->GetIterator()); iterator) {
         do {
+            if (iterator->Empty(tesseract::RIL_WORD))
+                continue;
             if (Word word = wordAt(*iterator); !word.text.isEmpty())
                 words.push_back(std::move(word));
         } while (iterator->Next(tesseract::RIL_WORD));

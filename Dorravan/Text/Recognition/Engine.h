@@ -14,7 +14,8 @@ namespace Dorravan {
 struct Word {
     QString text;
     Columns columns;
-    double confidence = 0; ///< From 0 to 100.
+    double confidence = 0; ///< The mean of its characters: close to 100 for text, below 95 for most other things.
+    double sureness = 0; ///< From 0 to 100, that not even one character is wrong.
 };
 
 /// One instance of Tesseract, with English and those of the user's languages that are installed.

@@ -1,61 +1,81 @@
 #include "Dorravan/Text/Recognition/LineReading.h"
 
 #include "Dorravan/Text/Grey.h"
+#include "Dorravan/Text/Recognition/Spacing.h"
+#include "Dorravan/Text/Recognition/WordChoice.h"
 
 namespace Dorravan {
 namespace {
 
-/// How a line is shown to the engine.
+/// How a line is shown to the engine, in rows of the engine's line.
 struct Framing {
-    double ascent; ///< In rows of the engine's line.
+    double ascent;
+    double baseline;
     double stretch; ///< How much wider than it is.
 };
 
+/// The engine's mistakes change with the framing, so a doubtful line is shown again in the next one.
+const std::array framings{Framing{23, 27, 1.05}, Framing{19, 26, 1.25}, Framing{26, 28, 0.9}};
+
 Result<std::vector<Word>> readFramed(Engine& engine, const LineInk& ink, Framing framing)
 {
-    const double baselineRow = 27;
-    const double sideMargin = 8;
-    const double zoom = std::min(framing.ascent / ink.ascent(), (Engine::lineHeight - 2.0) / (ink.bottom - ink.top));
+    constexpr double sideMargin = 2;
+    constexpr int lastRow = Engine::lineHeight - 1;
+    const double zoom = std::min(framing.ascent / ink.ascent(), (lastRow - 1.0) / (ink.bottom - ink.top));
     const double wideZoom = zoom * framing.stretch;
-    const double top = std::max(ink.baseline - (baselineRow / zoom), ink.bottom - ((Engine::lineHeight - 1) / zoom));
-    const double left = ink.blots.front().left - (sideMargin / wideZoom);
-    const int width = int(((ink.blots.back().right - left) * wideZoom) + sideMargin);
+    const double top = std::max(ink.baseline - (framing.baseline / zoom), ink.bottom - (lastRow / zoom));
+    const double left = ink.columns.left - (4 / wideZoom);
+    const int width = int((ink.columns.width() * wideZoom) + (2 * 4));
     QImage line = Grey::resampled(ink.picture, {left, top, width / wideZoom, Engine::lineHeight / zoom},
                                   {width, Engine::lineHeight});
     line.invertPixels();
     Result<std::vector<Word>> words = engine.read(line);
-    if (words) {
-        for (Word& word : *words)
-            word.columns = {left + (word.columns.left / wideZoom), left + (word.columns.right / wideZoom)};
+    if (!words)
+        return words;
+    for (Word& word : *words)
+        word.columns = {left + (word.columns.left / wideZoom), left + (word.columns.right / wideZoom)};
+    if (getenv("WORDS")) {
+        for (auto& w : *words)
+            fprintf(stderr, "%s(%d,%.1f) ", qPrintable(w.text), int(w.sureness), w.confidence);
+        fprintf(stderr, "\n");
     }
-    return words;
+    return respaced(*words, ink);
 }
 
-double confidenceOf(const std::vector<Word>& words)
+bool isDoubtful(const std::vector<Word>& words)
 {
-    double sum = 0;
-    qsizetype length = 0;
-    for (const Word& word : words) {
-        sum += word.confidence * double(word.text.size());
-        length += word.text.size();
+    const double sure = 80;
+    return words.empty() || std::ranges::any_of(words, [&](const Word& word) { return word.sureness < sure; });
+}
+
+/// The engine's boxes for characters are not to be trusted, so they are taken to be of about equal width.
+void appendExtents(std::vector<Columns>& extents, Columns word, qsizetype length)
+{
+    constexpr double doubt = 0.35;
+    const double each = word.width() / double(length);
+    for (qsizetype index = 0; index < length; ++index) {
+        const double left = word.left + (each * double(index));
+        const double slack = each + (doubt * each * double(std::min(index, length - 1 - index)));
+        extents.push_back({std::max(left - slack, word.left), std::min(left + each + slack, word.right)});
     }
-    return length > 0 ? sum / double(length) : 0;
 }
 
 RecognisedLine lineOf(const std::vector<Word>& words, const LineInk& ink)
 {
-    RecognisedLine line;
-    for (const Word& word : words) {
-        if (!line.text.isEmpty())
-            line.text += u' ';
-        line.text += word.text;
-        line.extents.resize(line.text.size(),
-                            {ink.origin.x() + word.columns.left, ink.origin.x() + word.columns.right});
-    }
+    // Boxes have the room of type, not of ink: gaps between lines then do not depend on their letters.
+    const double sideBearing = 0.2 * ink.ascent();
     const double top = ink.top - (0.1 * ink.ascent());
     const double bottom = std::max(double(ink.bottom), ink.baseline + (0.28 * ink.ascent()));
-    line.box = Fennimor::Rect::fromCorners({ink.blots.front().left, top}, {ink.blots.back().right, bottom})
-                   .offsetBy(QPointF(ink.origin));
+
+    RecognisedLine line{.text = textOf(words), .box = Fennimor::Rect(0, ink.origin.y() + top, 0, bottom - top)};
+    for (const Word& word : words) {
+        const Columns columns{ink.origin.x() + word.columns.left - sideBearing,
+                              ink.origin.x() + word.columns.right + sideBearing};
+        if (!line.extents.empty())
+            line.extents.push_back(line.extents.back()); // The blank.
+        appendExtents(line.extents, columns, word.text.size());
+    }
+    line.box = line.boxOf({0, line.text.size()});
     return line;
 }
 
@@ -63,14 +83,21 @@ RecognisedLine lineOf(const std::vector<Word>& words, const LineInk& ink)
 
 Result<RecognisedLine> readLine(Engine& engine, const LineInk& ink)
 {
-    if (ink.blots.empty() || ink.ascent() < 6)
+    constexpr int lowestAscent = 6;
+    if (ink.blots.empty() || ink.ascent() < lowestAscent)
         return RecognisedLine();
-    const auto words = readFramed(engine, ink, {22, 1.1});
-    if (!words)
-        return words.error();
-    if (confidenceOf(*words) < 20)
-        return RecognisedLine();
-    return lineOf(*words, ink);
+    std::vector<Word> words;
+    int tries = 0;
+    for (const Framing& framing : framings) {
+        if (!isDoubtful(words) || ++tries > 3)
+            break;
+        const Result<std::vector<Word>> attempt = readFramed(engine, ink, framing);
+        if (!attempt)
+            return attempt.error();
+        words = bestOfBoth(words, *attempt);
+    }
+    dropSymbols(words, ink);
+    return words.empty() ? RecognisedLine() : lineOf(words, ink);
 }
 
 } // namespace Dorravan

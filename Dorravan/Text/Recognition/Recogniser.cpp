@@ -1,5 +1,6 @@
 #include "Dorravan/Text/Recognition/Recogniser.h"
 
+#include "Dorravan/Text/Layout/TextLines.h"
 #include "Dorravan/Text/Recognition/LineReading.h"
 #include "Dorravan/Text/Recognition/Threads.h"
 
@@ -9,19 +10,19 @@ namespace Dorravan {
 namespace {
 
 /// About how many letters a line has, which is what reading it costs.
-double lengthOf(const TextLine& line)
+double lengthOf(const Chain& line)
 {
     constexpr double overhead = 4;
     return overhead + (2.0 * line.box.width() / line.box.height());
 }
 
 /// A photograph is full of shapes in rows. Of the lines on a rough ground, only the most promising are read.
-void limitLinesOnRoughGround(std::vector<TextLine>& lines, const QImage& grey)
+void limitLinesOnRoughGround(std::vector<Chain>& lines, const QImage& grey)
 {
     constexpr double plainEnough = 0.35;
     constexpr double mostLetters = 3000;
-    std::vector<std::pair<double, TextLine*>> rough;
-    for (TextLine& line : lines) {
+    std::vector<std::pair<double, Chain*>> rough;
+    for (Chain& line : lines) {
         if (const double roughness = roughnessAround(grey, line); roughness > plainEnough)
             rough.emplace_back(lengthOf(line) * (1.05 - roughness), &line);
     }
@@ -32,15 +33,15 @@ void limitLinesOnRoughGround(std::vector<TextLine>& lines, const QImage& grey)
         if (letters > mostLetters)
             line->glyphs.clear();
     }
-    std::erase_if(lines, [](const TextLine& line) { return line.glyphs.empty(); });
+    std::erase_if(lines, [](const Chain& line) { return line.glyphs.empty(); });
 }
 
 /// How many more engines would repay the time that they take to start.
-int helpersWorthStarting(const std::vector<TextLine>& lines)
+int helpersWorthStarting(const std::vector<Chain>& lines)
 {
     constexpr double lettersPerEngine = 500;
     double letters = 0;
-    for (const TextLine& line : lines)
+    for (const Chain& line : lines)
         letters += lengthOf(line);
     return int(letters / lettersPerEngine);
 }
@@ -48,7 +49,7 @@ int helpersWorthStarting(const std::vector<TextLine>& lines)
 /// Lines that several threads read, each taking the next one.
 struct Batch {
     const QImage& grey;
-    std::vector<TextLine> lines;
+    std::vector<Chain> lines;
     Fennimor::Cancellation stop;
     std::vector<Result<RecognisedLine>> results{lines.size()};
     std::atomic<size_t> next = 0;
@@ -86,7 +87,7 @@ Recogniser::~Recogniser()
 
 Result<std::vector<RecognisedLine>> Recogniser::recognise(const QImage& grey)
 {
-    std::vector<TextLine> lines = findTextLines(grey, cancellation());
+    std::vector<Chain> lines = findTextLines(grey, cancellation());
     if (stop_.stop_requested())
         return std::vector<RecognisedLine>();
     limitLinesOnRoughGround(lines, grey);

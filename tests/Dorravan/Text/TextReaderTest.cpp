@@ -1,0 +1,236 @@
+#include "Dorravan/Text/TextReader.h"
+
+#include "tests/support/Testing.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
+#include <future>
+
+namespace Dorravan::TextReader {
+namespace {
+
+using Fennimor::Rect;
+using ZXing::BarcodeFormat;
+
+QFont font(int size, const QString& family = u"Inter"_s, bool isUnderlined = false)
+{
+    QFont font(family);
+    font.setPixelSize(size);
+    font.setUnderline(isUnderlined);
+    return font;
+}
+
+/// A picture to write on, in points.
+struct Page {
+    Page(QSize size, double scale, const QColor& paper = Qt::white)
+        : scale(scale)
+        , picture(size * scale, QImage::Format_ARGB32_Premultiplied)
+    {
+        picture.setDevicePixelRatio(scale);
+        picture.fill(paper);
+    }
+
+    void fill(const QRect& rect, const QColor& color) { QPainter(&picture).fillRect(rect, color); }
+
+    /// Returns the pixels that the text covers.
+    Rect write(QPoint baseline, const QString& text, const QFont& face = font(14), const QColor& color = Qt::black)
+    {
+        QPainter painter(&picture);
+        painter.setFont(face);
+        painter.setPen(color);
+        painter.drawText(baseline, text);
+        return Rect(QFontMetricsF(face).tightBoundingRect(text).translated(baseline)).scaled(scale);
+    }
+
+    void drawCode(const QRect& rect, BarcodeFormat format, const QString& text, const QColor& color = Qt::black)
+    {
+        const ZXing::BitMatrix code =
+            ZXing::MultiFormatWriter(format).setMargin(0).encode(text.toStdWString(), rect.width(), rect.height());
+        QPainter painter(&picture);
+        for (int y = 0; y < code.height(); ++y) {
+            for (int x = 0; x < code.width(); ++x) {
+                if (code.get(x, y))
+                    painter.fillRect(rect.x() + x, rect.y() + y, 1, 1, color);
+            }
+        }
+    }
+
+    Reading reading(Codes codes = Codes::read) const
+    {
+        const Result<Reading> result = read(picture, scale, codes);
+        EXPECT_TRUE(result);
+        return result ? *result : Reading();
+    }
+
+    double scale;
+    QImage picture;
+};
+
+Page pageOfLines(int count)
+{
+    Page page({420, (count * 20) + 20}, 1);
+    for (int line = 1; line <= count; ++line)
+        page.write({10, line * 20}, u"Line number %1 of a rather long page"_s.arg(line));
+    return page;
+}
+
+qsizetype threadCount()
+{
+    return QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+TEST(TextReader, ReadsWhatScreensShow)
+{
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        Page page({520, 330}, scale);
+        page.write({10, 100}, u"Welcome"_s, font(110));
+        page.write({10, 140}, u"Small print in a pale grey"_s, font(11), Qt::gray);
+        page.write({10, 153}, u"Just below, a link to follow"_s, font(11, u"Inter"_s, true), Qt::blue);
+        page.fill({10, 170, 90, 28}, QColor(0x25, 0x63, 0xeb));
+        page.write({22, 189}, u"Continue"_s, font(14), Qt::white);
+        page.write({116, 189}, u"Cancel"_s);
+        for (const QRect& rule : {QRect(10, 210, 300, 1), {10, 232, 300, 1}, {10, 210, 1, 22}, {150, 210, 1, 22}})
+            page.fill(rule, Qt::darkGray);
+        page.write({16, 226}, u"Total amount"_s);
+        page.write({156, 226}, u"$1,284.50"_s);
+        page.fill({0, 245, 520, 85}, QColor(30, 30, 30));
+        page.write({10, 270}, u"user_name = config.read_value(path)"_s, font(13, u"DejaVu Sans Mono"_s), Qt::green);
+
+        const Reading reading = page.reading();
+        EXPECT_EQ(reading.text.split(u'\n', Qt::SkipEmptyParts).join(u'|'),
+                  u"Welcome|Small print in a pale grey|Just below, a link to follow|Continue Cancel|"
+                  "Total amount $1,284.50|user_name = config.read_value(path)"_s)
+            << scale;
+        EXPECT_TRUE(reading.codes.isEmpty() && reading.sensitive.empty());
+    }
+}
+
+TEST(TextReader, FindsCoverTheSecretsAndLittleElse)
+{
+    const std::pair<SensitiveKind, QString> secrets[] = {
+        {SensitiveKind::email, u"maria_rossi@example.org"_s},
+        {SensitiveKind::phone, u"+44 20 7946 0958"_s},
+        {SensitiveKind::card, u"4111 1111 1111 1111"_s},
+        {SensitiveKind::key, u"sk_"_s + u"test_"_s + u"a8Hn3Tq7Rb2Ke9Wd4Pz6"_s},
+    };
+    for (const double scale : {1.0, 2.0}) {
+        Page page({480, 130}, scale);
+        std::vector<Rect> places;
+        for (int y = 0; const auto& [kind, text] : secrets) {
+            y += 28;
+            page.write({10, y}, u"Please use"_s);
+            places.push_back(page.write({90, y}, text));
+        }
+        const std::vector<Find> finds = page.reading().sensitive;
+        ASSERT_EQ(finds.size(), places.size());
+        for (size_t index = 0; index < finds.size(); ++index) {
+            EXPECT_EQ(finds[index].kind, secrets[index].first);
+            EXPECT_TRUE(finds[index].rect.contains(places[index])) << index;
+            EXPECT_TRUE(places[index].grownBy(8 * scale).contains(finds[index].rect)) << index;
+        }
+    }
+}
+
+TEST(TextReader, ATallPictureGivesEachLineAndFindOnce)
+{
+    Page page({300, 1600}, 1);
+    page.write({10, 30}, u"First"_s);
+    page.write({10, 944}, u"Overlap"_s);
+    const Rect address = page.write({10, 1003}, u"anna@example.org"_s);
+    page.write({10, 1590}, u"Last"_s);
+    const Reading reading = page.reading();
+    EXPECT_EQ(reading.text, u"First\n\nOverlap\n\nanna@example.org\n\nLast"_s);
+    ASSERT_EQ(reading.sensitive.size(), 1U);
+    EXPECT_TRUE(reading.sensitive.front().rect.contains(address));
+}
+
+TEST(TextReader, ReadsBlackAndWhiteTextOnNothing)
+{
+    Page page({200, 60}, 2, Qt::transparent);
+    page.write({10, 20}, u"Black"_s);
+    page.write({10, 42}, u"White"_s, font(14), Qt::white);
+    EXPECT_EQ(page.reading().text, u"Black\nWhite"_s);
+}
+
+TEST(TextReader, FindsEveryBarcodeWhereverItIs)
+{
+    Page page({1400, 900}, 1);
+    page.fill({700, 0, 700, 900}, Qt::black);
+    page.drawCode({30, 30, 100, 100}, BarcodeFormat::QRCode, u"twice"_s);
+    page.drawCode({200, 700, 150, 150}, BarcodeFormat::QRCode, u"twice"_s);
+    page.drawCode({1250, 30, 120, 120}, BarcodeFormat::QRCode, u"https://example.org/größe"_s, Qt::white);
+    page.drawCode({40, 250, 70, 70}, BarcodeFormat::DataMatrix, u"matrix"_s);
+    page.drawCode({1200, 720, 140, 140}, BarcodeFormat::Aztec, u"aztec"_s, Qt::white);
+    page.drawCode({300, 100, 280, 50}, BarcodeFormat::Code128, u"bars-128"_s);
+    page.drawCode({800, 200, 200, 60}, BarcodeFormat::EAN13, u"4006381333931"_s, Qt::white);
+
+    const Reading reading = page.reading();
+    EXPECT_THAT(reading.codes,
+                testing::UnorderedElementsAre(u"twice"_s, u"twice"_s, u"https://example.org/größe"_s, u"matrix"_s,
+                                              u"aztec"_s, u"bars-128"_s, u"4006381333931"_s));
+    // Were the bars read as letters, those would be copied in place of the codes.
+    EXPECT_EQ(reading.copyText(), reading.codes.join(u'\n'));
+    EXPECT_TRUE(page.reading(Codes::skip).isEmpty());
+}
+
+TEST(TextReader, NoiseAndSliversHaveNoText)
+{
+    QRandomGenerator random(1);
+    for (const QSize size : {QSize(1, 1), {1, 1700}, {900, 2}, {400, 300}}) {
+        Page page(size, 1);
+        random.fillRange(reinterpret_cast<quint32*>(page.picture.bits()), qsizetype(size.width()) * size.height());
+        page.picture.reinterpretAsFormat(QImage::Format_RGB32);
+        EXPECT_EQ(page.reading().copyText(), QString());
+    }
+    EXPECT_EQ(read({}, 1, Codes::read).error().code, ShotError::emptyPicture);
+}
+
+TEST(TextReader, ReadingsRunSideBySideAndStopWhenAsked)
+{
+    const Page shortPage = pageOfLines(2);
+    const Page longPage = pageOfLines(1000);
+    const qsizetype idleThreads = threadCount();
+    std::stop_source stop;
+    auto stopped =
+        std::async(std::launch::async, [&] { return read(longPage.picture, 1, Codes::read, stop.get_token()); });
+    EXPECT_EQ(shortPage.reading().text, u"Line number 1 of a rather long page\nLine number 2 of a rather long page"_s);
+    stop.request_stop();
+    EXPECT_EQ(stopped.get().error().code, std::errc::operation_canceled);
+    EXPECT_TRUE(Testing::eventually([&] { return threadCount() <= idleThreads; }));
+}
+
+// These need a process in which nothing has been read yet, and look at what it prints.
+class TextReaderProcess : public testing::Test {
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(TextReaderProcess, AMissingModelIsAQuietFailure)
+{
+    const auto readWithoutModel = [] {
+        qputenv("TESSDATA_PREFIX", QFile::encodeName(QDir::homePath()));
+        warmUp();
+        const Result<Reading> reading = read(Page({50, 50}, 1).picture, 1, Codes::skip);
+        QDir::home().removeRecursively();
+        std::_Exit(!reading && reading.error().code == ShotError::notFound ? 0 : 1);
+    };
+    EXPECT_EXIT(readWithoutModel(), testing::ExitedWithCode(0), "^$");
+}
+
+TEST_F(TextReaderProcess, ExitsQuietlyInTheMiddleOfAReading)
+{
+    const auto exitWhileReading = [] {
+        std::thread([picture = pageOfLines(1000).picture] { std::ignore = read(picture, 1, Codes::read); }).detach();
+        std::ignore = pageOfLines(2).reading();
+        QDir::home().removeRecursively();
+        std::exit(0);
+    };
+    EXPECT_EXIT(exitWhileReading(), testing::ExitedWithCode(0), "^$");
+}
+
+} // namespace
+} // namespace Dorravan::TextReader
