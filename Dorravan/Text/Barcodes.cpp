@@ -10,12 +10,7 @@
 namespace Dorravan {
 namespace {
 
-struct Code {
-    QString text;
-    QRect place;
-};
-
-/// These carry no checksum worth the name, so rows of letters and table rules can pass for a short one.
+/// A few rows through letters can pass for bars.
 bool isDoubtful(const ZXing::Result& result)
 {
     constexpr int convincingLines = 8;
@@ -59,7 +54,7 @@ void scanBothWays(QImage grey, QPoint origin, const ZXing::DecodeHints& hints, s
 
 } // namespace
 
-QStringList collectCodes(const QImage& grey, const Fennimor::Cancellation& stop)
+std::vector<Code> collectCodes(const QImage& grey, const Fennimor::Cancellation& stop)
 {
     std::vector<Code> codes;
     if (!stop.stop_requested())
@@ -71,11 +66,7 @@ QStringList collectCodes(const QImage& grey, const Fennimor::Cancellation& stop)
             break;
         scanBothWays(grey.copy(patch), patch.topLeft(), {}, codes);
     }
-
-    QStringList texts;
-    for (const Code& code : codes)
-        texts << code.text;
-    return texts;
+    return codes;
 }
 
 } // namespace Dorravan

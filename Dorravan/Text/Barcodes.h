@@ -3,11 +3,18 @@
 #include "Fennimor/Cancellation.h"
 
 #include <QImage>
-#include <QStringList>
+#include <QString>
+
+#include <vector>
 
 namespace Dorravan {
 
-/// What the barcodes in a grey picture say, dark on light or light on dark. Finding none is no failure.
-QStringList collectCodes(const QImage& grey, const Fennimor::Cancellation& stop);
+struct Code {
+    QString text;
+    QRect place;
+};
+
+/// The barcodes in a grey picture, dark on light or light on dark. Finding none is no failure.
+std::vector<Code> collectCodes(const QImage& grey, const Fennimor::Cancellation& stop);
 
 } // namespace Dorravan

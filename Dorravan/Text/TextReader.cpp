@@ -53,8 +53,14 @@ Result<Harvest> readOnce(Recogniser& recogniser, const QImage& grey, double scal
     if (!lines)
         return lines.error();
     Harvest harvest = collectLines(*lines, double(shown.width()) / grey.width());
-    if (codes == Codes::read)
-        harvest.codes = collectCodes(grey, recogniser.cancellation());
+    if (codes == Codes::skip)
+        return harvest;
+    for (const Code& code : collectCodes(grey, recogniser.cancellation())) {
+        harvest.codes << code.text;
+        // Letters that were seen in a code's pattern would be copied in place of what it says.
+        const Rect place = QRectF(code.place);
+        std::erase_if(harvest.lines, [&](const auto& line) { return place.contains(line.box.center()); });
+    }
     return harvest;
 }
 

@@ -1,4 +1,4 @@
-#include "benchmarks/Reading/Pages.h"
+#include "Pages.h"
 
 #include "benchmarks/support/Screens.h"
 

@@ -1,5 +1,5 @@
 #include "Dorravan/Text/TextReader.h"
-#include "benchmarks/Reading/Pages.h"
+#include "Pages.h"
 #include "benchmarks/support/Screens.h"
 #include "benchmarks/support/Targets.h"
 

@@ -71,6 +71,20 @@ bool mayBeCode(const Runs& patch, const QRect& squares, int side)
            && longer <= mostOblong * shorter && filled >= leastFilled * shorter * longer;
 }
 
+/// About half of a code is ink; text has far less.
+bool isHalfInk(const QImage& grey, const QRect& area)
+{
+    constexpr double leastShare = 0.27;
+    const auto row = [&](int y) { return std::span(grey.constScanLine(y) + area.left(), area.width()); };
+    const auto [darkest, lightest] = std::ranges::minmax(row(area.center().y()));
+    const int middle = (darkest + lightest) / 2;
+    qint64 dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        dark += std::ranges::count_if(row(y), [&](uchar value) { return value < middle; });
+    const double share = double(dark) / area.width() / area.height();
+    return share >= leastShare && share <= 1 - leastShare;
+}
+
 } // namespace
 
 std::vector<QRect> busyPatches(const QImage& grey)
@@ -83,12 +97,17 @@ std::vector<QRect> busyPatches(const QImage& grey)
         const int side = grid.side;
         for (const Runs& patch : connected(busySquares(grid))) {
             const QRect squares = boundsOf(patch);
-            const QRect withMargin = squares.adjusted(-2, -2, 3, 3);
-            if (mayBeCode(patch, squares, side))
-                patches.push_back(QRect(withMargin.topLeft() * side, withMargin.size() * side) & grey.rect());
+            const auto inPixels = [&](const QRect& rect) {
+                return QRect(rect.topLeft() * side, rect.size() * side) & grey.rect();
+            };
+            if (mayBeCode(patch, squares, side) && isHalfInk(grey, inPixels(squares.adjusted(1, 1, 0, 0))))
+                patches.push_back(inPixels(squares.adjusted(-2, -2, 3, 3)));
         }
         grid = halved(grid.darkest.data(), grid.lightest.data(), grid.columns, {grid.columns, grid.rows}, side);
     }
+    // A photograph can have thousands.
+    constexpr size_t mostPatches = 150;
+    patches.resize(std::min(patches.size(), mostPatches));
     return patches;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace Dorravan {
 namespace {
@@ -19,7 +20,7 @@ uchar difference(uchar a, uchar b)
 /// between the middle two. Weak steps beside a strong one are its blur or its ringing, and would join close lines.
 void markSteps(std::array<const uchar*, 6> line, std::span<uchar> marks)
 {
-    const uchar faintestStep = 11;
+    constexpr uchar faintestStep = 11;
     const auto [a, b, c, d, e, f] = line;
     for (size_t x = 0; x < marks.size(); ++x) {
         const uchar step = difference(c[x], d[x]);
@@ -51,8 +52,8 @@ Runs outlines(const QImage& grey, const Fennimor::Cancellation& stop)
     return runs;
 }
 
-/// The commonest brightness in a ring around the box.
-int groundAround(const QImage& grey, const QRect& box)
+/// Its ground is the commonest brightness in a ring around the box.
+Glyph glyphAt(const QImage& grey, const QRect& box)
 {
     constexpr int ringWidth = 4;
     constexpr int shadesInBin = 4;
@@ -68,14 +69,17 @@ int groundAround(const QImage& grey, const QRect& box)
                 ++counts[row[x] / shadesInBin];
         }
     }
-    return (int(std::ranges::max_element(counts) - counts.begin()) * shadesInBin) + (shadesInBin / 2);
+    constexpr double plainShare = 0.25;
+    const auto* commonest = std::ranges::max_element(counts);
+    return {box, (int(commonest - counts.begin()) * shadesInBin) + (shadesInBin / 2),
+            *commonest >= plainShare * std::reduce(counts.begin(), counts.end())};
 }
 
 /// Whether a row through the outline crosses it as often as it would cross letters.
 bool isLettering(const Runs& outline, const QRect& box)
 {
     constexpr double fewestCrossings = 4.2;
-    const double crossingsPerSquare = 1.3;
+    constexpr double crossingsPerSquare = 1.3;
     constexpr int tallestWord = 120;
     const double crossings = double(outline.size()) / box.height();
     return crossings >= std::max(fewestCrossings, crossingsPerSquare * box.width() / box.height())
@@ -166,8 +170,12 @@ std::vector<Glyph> findGlyphs(const QImage& grey, const Fennimor::Cancellation& 
         // The marks on the left and at the top lie just outside the shape.
         const QRect& marks = shapes[index].box;
         const QRect box = marks.adjusted(marks.width() > 1 ? 1 : 0, marks.height() > 1 ? 1 : 0, 0, 0);
-        glyphs.push_back({box, groundAround(grey, box)});
+        glyphs.push_back(glyphAt(grey, box));
     }
+    // Text on a picture is worth a try, but this many can only be its grain.
+    constexpr int mostOnRoughGround = 5000;
+    if (std::ranges::count(glyphs, false, &Glyph::isOnPlainGround) > mostOnRoughGround)
+        std::erase_if(glyphs, [](const Glyph& glyph) { return !glyph.isOnPlainGround; });
     return glyphs;
 }
 

@@ -12,6 +12,7 @@ namespace Dorravan {
 struct Glyph {
     QRect box;
     int ground = 0; ///< The brightness around it.
+    bool isOnPlainGround = true;
 };
 
 /// The shapes of a grey picture, whether dark or light, without frames, rules and underlines.

@@ -58,16 +58,18 @@ std::vector<uchar> columnPeaks(QImage& picture, int top, int bottom)
 void stretchContrast(QImage& picture)
 {
     constexpr int faintestInk = 32;
+    // More than white, so that thin strokes come out solid, less what is cut off as haze.
+    constexpr float fullInk = 320;
+    constexpr float haze = 35;
     const std::vector<uchar> peaks = columnPeaks(picture, 0, picture.height());
     const int least = std::max(std::ranges::max(peaks) / 4, faintestInk);
-    const int reach = picture.height() * 0.7;
+    const int reach = picture.height() * 7 / 10;
     std::vector<float> gains(peaks.size());
     for (int x = 0; x < picture.width(); ++x) {
         const int before = *std::max_element(peaks.begin() + std::max(x - reach, 0), peaks.begin() + x + 1);
         const int after = *std::max_element(peaks.begin() + x, peaks.begin() + std::min(x + reach, picture.width()));
-        gains[x] = 255.0F * 1.1 / float(std::max({before, after, least}));
+        gains[x] = fullInk / float(std::max({before, after, least}));
     }
-    const float haze = 20;
     for (int y = 0; y < picture.height(); ++y) {
         std::ranges::transform(rowOf(picture, y), gains, picture.scanLine(y), [&](uchar value, float gain) {
             return uchar(std::clamp((float(value) * gain) - haze, 0.0F, 255.0F));
@@ -78,7 +80,7 @@ void stretchContrast(QImage& picture)
 /// The first and the last row of an underline.
 std::optional<std::pair<int, int>> underlineRows(QImage& picture)
 {
-    const double shortestInHeights = 2.2;
+    constexpr double shortestInHeights = 2.2;
     const int height = picture.height() - (2 * margin);
     const auto isUnderlined = [&](int y) {
         return std::ranges::any_of(runsAbove(rowOf(picture, y), faintestStroke),
@@ -148,6 +150,7 @@ std::vector<Columns> blotsBetween(QImage& picture, int top, int bottom, int fain
 void measure(LineInk& ink)
 {
     constexpr int solid = 110;
+    constexpr double strayShare = 0.03;
     const int height = ink.picture.height();
     std::vector<int> counts(height + 2);
     for (int y = 0; y < height; ++y)
@@ -155,7 +158,7 @@ void measure(LineInk& ink)
     const int most = std::ranges::max(counts);
     if (most == 0)
         return;
-    ink.top = int(std::ranges::find_if(counts, [&](int count) { return count > most * 0.03; }) - counts.begin());
+    ink.top = int(std::ranges::find_if(counts, [&](int count) { return count > most * strayShare; }) - counts.begin());
     ink.bottom =
         int(std::find_if(counts.rbegin(), counts.rend(), [](int count) { return count > 0; }).base() - counts.begin());
 

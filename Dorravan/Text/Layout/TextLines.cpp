@@ -59,7 +59,7 @@ bool isBridgeOf(const Chain& line, const Chain& chain)
 
 Role roleOf(const Chain& line, const Chain& chain)
 {
-    const double widestGap = 1.6;
+    constexpr double widestGap = 1.6;
     const int height = line.letters.height();
     const int gap = gapBetween(line.letters, chain.box);
     if (gap > widestGap * height)
@@ -78,7 +78,7 @@ Role roleOf(const Chain& line, const Chain& chain)
 /// Cuts off what reaches further than any ascender or descender, and so belongs to the next line.
 void keepToOwnRows(Chain& line)
 {
-    const double reachInHeights = 0.55;
+    constexpr double reachInHeights = 0.55;
     const int reach = int(reachInHeights * line.letters.height());
     const QRect ownRows = line.letters.adjusted(0, -reach, 0, reach);
     line.box = line.letters;
@@ -87,6 +87,12 @@ void keepToOwnRows(Chain& line)
             glyph.box &= line.letters.adjusted(0, -reach / 2, 0, reach / 2);
         line.box |= glyph.box;
     }
+}
+
+bool isDivider(const Chain& line)
+{
+    return std::ranges::all_of(
+        line.glyphs, [](const Glyph& glyph) { return isSlender(glyph.box) || glyph.box.height() < shortestLetter; });
 }
 
 /// Grows chains into lines. Those with the most letters choose first, so that no icon or frame swallows text.
@@ -164,6 +170,7 @@ private:
 std::vector<Chain> findTextLines(const QImage& grey, const Fennimor::Cancellation& stop)
 {
     std::vector<Chain> lines = LineBuilder(findChains(grey, findGlyphs(grey, stop))).build(stop);
+    std::erase_if(lines, isDivider);
     std::ranges::sort(lines, {}, [](const Chain& line) { return std::pair(line.box.top(), line.box.left()); });
     return lines;
 }

@@ -45,7 +45,7 @@ void EnginePool::leave()
 
 int EnginePool::spare()
 {
-    const int mostEngines = 4;
+    constexpr int mostEngines = 4;
     const std::scoped_lock lock(mutex_);
     return std::max(std::min(QThread::idealThreadCount() - 1, mostEngines) - borrowed_, 0);
 }

@@ -15,17 +15,17 @@ struct Framing {
 };
 
 /// The engine's mistakes change with the framing, so a doubtful line is shown again in the next one.
-const std::array framings{Framing{23, 27, 1.05}, Framing{19, 26, 1.25}, Framing{26, 28, 0.9}};
+constexpr std::array framings{Framing{23, 27, 1.05}, Framing{19, 26, 1.25}, Framing{26, 28, 0.9}};
 
 Result<std::vector<Word>> readFramed(Engine& engine, const LineInk& ink, Framing framing)
 {
-    constexpr double sideMargin = 2;
+    constexpr double sideMargin = 4;
     constexpr int lastRow = Engine::lineHeight - 1;
     const double zoom = std::min(framing.ascent / ink.ascent(), (lastRow - 1.0) / (ink.bottom - ink.top));
     const double wideZoom = zoom * framing.stretch;
     const double top = std::max(ink.baseline - (framing.baseline / zoom), ink.bottom - (lastRow / zoom));
-    const double left = ink.columns.left - (4 / wideZoom);
-    const int width = int((ink.columns.width() * wideZoom) + (2 * 4));
+    const double left = ink.columns.left - (sideMargin / wideZoom);
+    const int width = int((ink.columns.width() * wideZoom) + (2 * sideMargin));
     QImage line = Grey::resampled(ink.picture, {left, top, width / wideZoom, Engine::lineHeight / zoom},
                                   {width, Engine::lineHeight});
     line.invertPixels();
@@ -34,18 +34,15 @@ Result<std::vector<Word>> readFramed(Engine& engine, const LineInk& ink, Framing
         return words;
     for (Word& word : *words)
         word.columns = {left + (word.columns.left / wideZoom), left + (word.columns.right / wideZoom)};
-    if (getenv("WORDS")) {
-        for (auto& w : *words)
-            fprintf(stderr, "%s(%d,%.1f) ", qPrintable(w.text), int(w.sureness), w.confidence);
-        fprintf(stderr, "\n");
-    }
     return respaced(*words, ink);
 }
 
-bool isDoubtful(const std::vector<Word>& words)
+bool deservesAnotherLook(const std::vector<Word>& words)
 {
-    const double sure = 80;
-    return words.empty() || std::ranges::any_of(words, [&](const Word& word) { return word.sureness < sure; });
+    constexpr double sure = 80;
+    constexpr double hopeless = 89;
+    return words.empty()
+           || (confidenceOf(words) > hopeless && std::ranges::min(words, {}, &Word::sureness).sureness < sure);
 }
 
 /// The engine's boxes for characters are not to be trusted, so they are taken to be of about equal width.
@@ -87,14 +84,13 @@ Result<RecognisedLine> readLine(Engine& engine, const LineInk& ink)
     if (ink.blots.empty() || ink.ascent() < lowestAscent)
         return RecognisedLine();
     std::vector<Word> words;
-    int tries = 0;
     for (const Framing& framing : framings) {
-        if (!isDoubtful(words) || ++tries > 3)
-            break;
         const Result<std::vector<Word>> attempt = readFramed(engine, ink, framing);
         if (!attempt)
             return attempt.error();
         words = bestOfBoth(words, *attempt);
+        if (!deservesAnotherLook(words))
+            break;
     }
     dropSymbols(words, ink);
     return words.empty() ? RecognisedLine() : lineOf(words, ink);

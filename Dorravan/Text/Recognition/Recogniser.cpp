@@ -20,7 +20,7 @@ double lengthOf(const Chain& line)
 void limitLinesOnRoughGround(std::vector<Chain>& lines, const QImage& grey)
 {
     constexpr double plainEnough = 0.35;
-    constexpr double mostLetters = 3000;
+    constexpr double mostLetters = 1500;
     std::vector<std::pair<double, Chain*>> rough;
     for (Chain& line : lines) {
         if (const double roughness = roughnessAround(grey, line); roughness > plainEnough)

@@ -14,12 +14,14 @@ namespace {
 std::optional<double> fixedPitch(const LineInk& ink)
 {
     constexpr size_t fewestBlots = 10;
-    const double leastAgreement = 0.8;
+    constexpr double leastAgreement = 0.8;
     std::optional<double> best;
     double bestAgreement = leastAgreement;
     // Over a long line a small error of the pitch adds up, so each blot is only compared with the few before it.
     constexpr size_t reach = 4;
-    for (double pitch = 0.65 * ink.ascent(); pitch < 1.1 * ink.ascent(); pitch += 0.1) {
+    constexpr int pitchesToTry = 90;
+    for (int step = 0; step < pitchesToTry; ++step) {
+        const double pitch = std::lerp(0.65, 1.1, double(step) / pitchesToTry) * ink.ascent();
         std::vector<double> middles;
         for (const Columns& blot : ink.blots) {
             if (blot.width() < 1.1 * pitch)
@@ -43,7 +45,8 @@ std::optional<double> fixedPitch(const LineInk& ink)
 /// The widest gap in the ink near the place where the engine parted two words.
 Columns gapNear(const Word& before, const Word& after, const LineInk& ink)
 {
-    const double slack = 0.3 * ink.ascent();
+    constexpr double slackInAscents = 0.3;
+    const double slack = slackInAscents * ink.ascent();
     // The engine's boxes sometimes take in a stray mark from far away.
     const bool isStartSound = after.columns.left > before.columns.left;
     const double start = isStartSound ? after.columns.left : before.columns.right;
@@ -100,11 +103,12 @@ bool isTokenLike(const Word& word)
 /// The narrowest gap between these two words that is a blank.
 double narrowestBlank(const Word& before, const Word& after, const LineInk& ink, std::optional<double> pitch)
 {
-    const double inPitches = 0.85;
-    const double inSentence = 0.08;
-    const double inToken = 0.28;
+    constexpr double inPitches = 0.85;
+    constexpr double besideSign = 1.1;
+    constexpr double inSentence = 0.08;
+    constexpr double inToken = 0.28;
     if (pitch)
-        return *pitch * (isNarrowSign(before.text.back()) || isNarrowSign(after.text.front()) ? 1.1 : inPitches);
+        return *pitch * (isNarrowSign(before.text.back()) || isNarrowSign(after.text.front()) ? besideSign : inPitches);
     // Letters can reach far into a blank, so between plain words the engine is believed.
     constexpr qsizetype shortestToken = 16;
     const bool mayBeToken =

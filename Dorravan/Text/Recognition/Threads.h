@@ -13,7 +13,7 @@ std::jthread startAtLowPriority(Work work)
 {
     return std::jthread([work = std::move(work)] {
         // Not the lowest: the user may be waiting for the text while the machine is busy.
-        constexpr int niceness = 10;
+        constexpr int niceness = 5;
         setpriority(PRIO_PROCESS, gettid(), niceness);
         work();
     });

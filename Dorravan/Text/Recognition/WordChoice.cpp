@@ -10,16 +10,9 @@ namespace Dorravan {
 namespace {
 
 /// One wrong letter can hide a secret from the patterns, while wrong letters hardly ever make one up.
-std::pair<qsizetype, double> meritOf(std::span<const Word> words)
+std::pair<bool, double> meritOf(std::span<const Word> words)
 {
-    // A letter more or less says nothing.
-    constexpr qsizetype smallestDifference = 3;
-    const QString text = textOf(words);
-    qsizetype uncovered = text.size();
-    for (const SensitiveText::Match& match : SensitiveText::find(text))
-        uncovered -= match.range.length();
-    return {uncovered == text.size() ? std::numeric_limits<qsizetype>::min() : -uncovered / smallestDifference,
-            confidenceOf(words)};
+    return {!SensitiveText::find(textOf(words)).empty(), confidenceOf(words)};
 }
 
 bool hasLetterOrDigit(const QString& text)
@@ -32,7 +25,7 @@ bool isIcon(const Word& word, const LineInk& ink)
     constexpr qsizetype longestReading = 3;
     constexpr double narrowest = 0.65;
     constexpr double widest = 1.7;
-    const double sure = 80;
+    constexpr double sure = 80;
     const auto blots = std::ranges::count_if(ink.blots, [&](const Columns& blot) {
         return blot.middle() > word.columns.left && blot.middle() < word.columns.right;
     });
@@ -48,13 +41,17 @@ bool isNoise(const std::vector<Word>& words, const LineInk& ink)
 {
     constexpr int tallestBracket = 32;
     constexpr qsizetype longestShortText = 4;
+    constexpr double leastSureness = 65;
+    constexpr double leastConfidence = 93;
     const QString text = textOf(words);
-    if (!hasLetterOrDigit(text) && (ink.bottom - ink.top > tallestBracket || text.contains(u'|')))
+    const bool mayBeBars =
+        std::ranges::all_of(text, [](QChar character) { return QStringView(u"ilI ").contains(character); });
+    if ((mayBeBars || !hasLetterOrDigit(text)) && (ink.bottom - ink.top > tallestBracket || text.contains(u'|')))
         return true;
     const bool isNumber = std::ranges::all_of(text, [](QChar character) { return character.isDigit(); });
     if (text.size() <= longestShortText && !isNumber)
-        return std::ranges::max(words, {}, &Word::sureness).sureness < 65;
-    return confidenceOf(words) < 93;
+        return std::ranges::max(words, {}, &Word::sureness).sureness < leastSureness;
+    return confidenceOf(words) < leastConfidence;
 }
 
 } // namespace

@@ -175,7 +175,7 @@ TEST(TextReader, FindsEveryBarcodeWhereverItIs)
                                               u"aztec"_s, u"bars-128"_s, u"4006381333931"_s));
     // Were the bars read as letters, those would be copied in place of the codes.
     EXPECT_EQ(reading.copyText(), reading.codes.join(u'\n'));
-    EXPECT_TRUE(page.reading(Codes::skip).isEmpty());
+    EXPECT_TRUE(page.reading(Codes::skip).codes.isEmpty());
 }
 
 TEST(TextReader, NoiseAndSliversHaveNoText)
