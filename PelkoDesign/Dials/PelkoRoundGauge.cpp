@@ -41,12 +41,8 @@ void PelkoRoundGauge::drawEnds(QPainter& painter, const PelkoText& lower, const 
     const double margin = inset * face().width();
     const QRectF row = face().adjusted(margin, 0, -margin, 0);
     const double room = row.width() - PelkoTokens::Space::xs;
-    // Each may have half of the room, and whatever the other leaves.
-    const auto fitted = [&](const PelkoText& text, const PelkoText& other) {
-        return text.fitted(std::max(room / 2, room - other.width()), minimumScale);
-    };
-    const PelkoText left = fitted(lower, upper);
-    const PelkoText right = fitted(upper, lower);
+    const PelkoText left = lower.fittedBeside(upper, room, minimumScale);
+    const PelkoText right = upper.fittedBeside(lower, room, minimumScale);
 
     const double height = std::max(left.height(), right.height());
     const QRectF line(row.left(), row.bottom() - height, row.width(), height);

@@ -58,6 +58,11 @@ PelkoText PelkoText::fitted(double width, double minimumScale) const
     return result;
 }
 
+PelkoText PelkoText::fittedBeside(const PelkoText& other, double room, double minimumScale) const
+{
+    return fitted(std::max({0.0, room / 2, room - other.width()}), minimumScale);
+}
+
 PelkoText PelkoText::wrapped(double width, bool centersLines) const
 {
     PelkoText result = *this;

@@ -48,6 +48,8 @@ public:
 
     /// On one line of at most `width`: it shrinks down to `minimumScale`, then loses its end to an ellipsis.
     PelkoText fitted(double width, double minimumScale = 1) const;
+    /// The same where it shares `room` with `other`: it may have half, and whatever the other leaves.
+    PelkoText fittedBeside(const PelkoText& other, double room, double minimumScale) const;
     /// Broken into lines of at most `width`. Lines of right-to-left text are flush right, unless they are centred.
     PelkoText wrapped(double width, bool centersLines = false) const;
 

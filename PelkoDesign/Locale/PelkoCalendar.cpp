@@ -88,6 +88,24 @@ std::optional<PelkoDate> PelkoCalendar::startOfHour(PelkoDate date) const
     });
 }
 
+std::vector<PelkoDate> PelkoCalendar::wholeHours(PelkoDate from, PelkoDate to, int every) const
+{
+    const auto first = startOfHour(from);
+    // One calendar serves them all: making it takes far longer than moving it.
+    const auto state = PelkoIcu::toIcu(*this, to);
+    if (!first || !state)
+        return {};
+
+    std::vector<PelkoDate> hours;
+    UErrorCode status = U_ZERO_ERROR;
+    for (PelkoDate date = *first; date <= to && U_SUCCESS(status); date += std::chrono::hours(1)) {
+        state->setTime(Milliseconds(date.time_since_epoch()).count(), status);
+        if (date >= from && state->get(UCAL_HOUR_OF_DAY, status) % every == 0)
+            hours.push_back(date);
+    }
+    return hours;
+}
+
 std::optional<PelkoDate> PelkoCalendar::addingDays(PelkoDate date, int days) const
 {
     return changed(*this, date,

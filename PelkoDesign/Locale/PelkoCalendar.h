@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 /// A length of time; `count()` gives its seconds.
 using PelkoSeconds = std::chrono::duration<double>;
@@ -28,6 +29,8 @@ struct PelkoCalendar {
     std::optional<PelkoDate> startOfDay(PelkoDate date) const;
     /// In an hour that daylight saving repeats, the start of the one that holds `date`.
     std::optional<PelkoDate> startOfHour(PelkoDate date) const;
+    /// The starts of the hours from `from` to `to`, both included, whose number is a multiple of `every`.
+    std::vector<PelkoDate> wholeHours(PelkoDate from, PelkoDate to, int every) const;
     /// The same time of day, `days` later, however long those days are.
     std::optional<PelkoDate> addingDays(PelkoDate date, int days) const;
     bool isSameDay(PelkoDate first, PelkoDate second) const;
