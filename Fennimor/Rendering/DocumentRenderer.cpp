@@ -144,8 +144,13 @@ void DocumentRenderer::drawCanvas(const DocumentState& state, QPainter& painter,
         return;
     const View view{grid.density(), painter.testRenderHint(QPainter::SmoothPixmapTransform), placed.cropRect};
     const QRect canvas = grid.snapped(canvasInDocument(placed));
-    const Surface surface{painter, canvas & grid.exposedArea(), view.density, view.enlargesSmoothly,
-                          tiles == Tiles::kept ? memory_->tilesFor(view) : nullptr};
+    const QRegion exposed = grid.exposedRegion();
+    const Surface surface{painter,
+                          canvas & grid.exposedArea(),
+                          view.density,
+                          view.enlargesSmoothly,
+                          tiles == Tiles::kept ? memory_->tilesFor(view) : nullptr,
+                          &exposed};
     if (surface.area.isEmpty())
         return;
 

@@ -70,6 +70,15 @@ QRect PixelGrid::exposedArea() const
     return exposed & PixelRect::covering(Rect(painter_.clipBoundingRect()).grownBy(1));
 }
 
+QRegion PixelGrid::exposedRegion() const
+{
+    const QRegion onDevice = painter_.paintEngine()->systemClip();
+    const QTransform toDevice = painter_.deviceTransform();
+    if (onDevice.rectCount() < 2 || toDevice.type() > QTransform::TxTranslate)
+        return exposedArea();
+    return onDevice.translated(-qRound(toDevice.dx()), -qRound(toDevice.dy()));
+}
+
 QRect PixelGrid::snapped(const Rect& rect) const
 {
     const Point origin = nearestPixel(phase_ + rect.topLeft() * density_);

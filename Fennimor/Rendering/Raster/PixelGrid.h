@@ -17,6 +17,8 @@ public:
     double density() const { return density_; }
     /// What the device, its paint event and the painter's clip leave to be drawn.
     QRect exposedArea() const;
+    /// The same in its true shape, which for a paint event can be a thin line through that area.
+    QRegion exposedRegion() const;
     /// A rectangle in the picture's points, on the nearest device pixels and at least one of them.
     QRect snapped(const Rect& rect) const;
 

@@ -24,8 +24,11 @@ void Surface::drawTiles(const TileMaker& make) const
     if (area.isEmpty())
         return;
     for (int y = tileStart(area.top()); y <= area.bottom(); y += tileSide) {
-        for (int x = tileStart(area.left()); x <= area.right(); x += tileSide)
-            make({x, y, tileSide, tileSide}).draw(painter, area);
+        for (int x = tileStart(area.left()); x <= area.right(); x += tileSide) {
+            const QRect tile(x, y, tileSide, tileSide);
+            if (!exposed || exposed->intersects(tile & area))
+                make(tile).draw(painter, area);
+        }
     }
 }
 

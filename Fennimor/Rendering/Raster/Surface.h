@@ -3,6 +3,8 @@
 #include "Fennimor/Geometry/Rect.h"
 #include "Fennimor/Rendering/Raster/TileCache.h"
 
+#include <QRegion>
+
 namespace Fennimor {
 
 /// Where a document is drawn: a grid of device pixels whose origin is the picture's corner.
@@ -17,8 +19,12 @@ struct Surface {
     double density = 1; ///< Pixels per point.
     bool enlargesSmoothly = false;
     TileCache* cache = nullptr;
+    const QRegion* exposed = nullptr; ///< Tiles that miss it are not made.
 
-    Surface limitedTo(const QRect& rect) const { return {painter, area & rect, density, enlargesSmoothly, cache}; }
+    Surface limitedTo(const QRect& rect) const
+    {
+        return {painter, area & rect, density, enlargesSmoothly, cache, exposed};
+    }
     /// The pixels that a rectangle in points touches.
     QRect covering(const Rect& rect) const;
 

@@ -1,57 +1,24 @@
 // What has to be repainted between two scenes.
 
-#include "Fennimor/Pixels/PixelRect.h"
 #include "Glimra/Marking/Canvas/CanvasScene.h"
+#include "Glimra/Marking/Canvas/Damage.h"
 
 using namespace Fennimor;
 
 namespace Glimra {
 namespace {
 
-/// Snapping and smoothing reach this far beyond a shape.
-constexpr double bleed = 2;
-
-/// Collects the parts of a widget to repaint.
-class Damage {
-public:
-    explicit Damage(const QRect& bounds)
-        : bounds_(bounds)
-    {}
-
-    const QRegion& region() const { return region_; }
-
-    void add(const Rect& rect, double reach = 0) { region_ += pixels(rect.grownBy(reach + bleed)); }
-
-    /// All that lies between the outlines of two rectangles, and within reach of either.
-    void addBetween(const Rect& a, const Rect& b, double reach = 0)
-    {
-        // One more, as `pixels` rounds outwards.
-        const Rect untouched = a.intersection(b).grownBy(-(reach + bleed + 1));
-        const QRegion both = QRegion(pixels(a.grownBy(reach + bleed))) + pixels(b.grownBy(reach + bleed));
-        region_ += both - pixels(untouched);
-    }
-
-private:
-    QRect pixels(const Rect& rect) const { return PixelRect::covering(rect.intersection(bounds_)); }
-
-    QRectF bounds_;
-    QRegion region_;
-};
-
 /// Whether the picture and the marks that both scenes show stay where they are, as when only the crop changes.
 bool sharesGround(const CanvasScene& a, const CanvasScene& b)
 {
-    const bool hasBackdrop = a.state.backdrop || b.state.backdrop;
     return a.pictureKey == b.pictureKey && a.zoom == b.zoom && a.pictureOrigin == b.pictureOrigin
-           && a.options.showsFullImage == b.options.showsFullImage && (a.layout == b.layout || !hasBackdrop);
+           && a.options.showsFullImage == b.options.showsFullImage && a.state.backdrop == b.state.backdrop
+           && a.state.spotlightOpacity == b.state.spotlightOpacity && (a.layout == b.layout || !a.state.backdrop);
 }
 
 void addMarks(Damage& damage, const CanvasScene& before, const CanvasScene& after, const DocumentRenderer& renderer)
 {
-    // The edges of the shot answer for the crop.
-    DocumentState earlier = before.state;
-    earlier.crop = after.state.crop;
-    damage.add(after.widgetRect(renderer.changedRect(earlier, after.state)));
+    addChangedMarks(damage, before.state, after, renderer);
     if (before.options.hiddenAnnotationID == after.options.hiddenAnnotationID)
         return;
     for (const Annotation& mark : after.state.annotations) {
@@ -60,11 +27,19 @@ void addMarks(Damage& damage, const CanvasScene& before, const CanvasScene& afte
     }
 }
 
-/// Those of the decorations that the other ones lack.
+void addFrame(Damage& damage, const std::optional<Rect>& before, const std::optional<Rect>& after)
+{
+    if (before && after) {
+        damage.addMovedEdges(*before, *after, Decorations::strokeReach);
+    } else if (before || after) {
+        const Rect frame = before ? *before : *after;
+        damage.addMovedEdges(frame, frame.grownBy(1), Decorations::strokeReach);
+    }
+}
+
+/// The handles and the lines that the other decorations lack.
 void addDecorations(Damage& damage, const Decorations& own, const Decorations& other)
 {
-    if (own.selectionFrame && own.selectionFrame != other.selectionFrame)
-        damage.addBetween(*own.selectionFrame, *own.selectionFrame, Decorations::strokeReach);
     if (own.handles != other.handles) {
         for (const Point handle : own.handles)
             damage.add(Rect(handle, Size()), Decorations::handleRadius);
@@ -89,12 +64,10 @@ QRegion sceneDamage(const CanvasScene& before, const CanvasScene& after, const D
         return damage.region();
     }
 
-    if (before.layout != after.layout)
-        damage.addBetween(before.shotRect(), after.shotRect());
+    damage.addMovedEdges(before.shotRect(), after.shotRect());
     addMarks(damage, before, after, renderer);
-    // On shared ground either both scenes have a crop frame, or neither.
-    if (before.decorations.cropFrame != after.decorations.cropFrame)
-        damage.addBetween(*before.decorations.cropFrame, *after.decorations.cropFrame, Decorations::strokeReach);
+    addFrame(damage, before.decorations.selectionFrame, after.decorations.selectionFrame);
+    addFrame(damage, before.decorations.cropFrame, after.decorations.cropFrame);
     addDecorations(damage, before.decorations, after.decorations);
     addDecorations(damage, after.decorations, before.decorations);
     return damage.region();
