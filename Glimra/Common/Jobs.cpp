@@ -1,9 +1,20 @@
 #include "Glimra/Common/Jobs.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QPromise>
 
 namespace Glimra {
+
+QThreadPool& backgroundPool()
+{
+    // As the application's child it waits for its jobs last of all, after the text reader has been told to stop.
+    static QPointer<QThreadPool> pool;
+    if (!pool)
+        pool = new QThreadPool(QCoreApplication::instance());
+    return *pool;
+}
 
 Job::Job(QObject* receiver, QThreadPool& pool, std::function<void(const Cancellation&)> work,
          std::function<void()> done)

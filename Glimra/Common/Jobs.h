@@ -36,10 +36,14 @@ public:
     SerialQueue() { setMaxThreadCount(1); }
 };
 
+/// Where jobs run by default. It is not Qt's global pool: `QPainter` hands parts of its fills to that one and waits
+/// for them, so long jobs there would stall the GUI thread. Ask for it on the GUI thread.
+QThreadPool& backgroundPool();
+
 /// Runs `work(const Cancellation&)` on the pool, then `done(result)` on the receiver's thread. The work always runs;
 /// `done` does not when the job was cancelled or the receiver is gone. Work without a result has a `done()`.
 template <typename Work, typename Done>
-Job runInBackground(QObject* receiver, Work work, Done done, QThreadPool& pool = *QThreadPool::globalInstance())
+Job runInBackground(QObject* receiver, Work work, Done done, QThreadPool& pool = backgroundPool())
 {
     using Value = std::invoke_result_t<Work&, const Cancellation&>;
     if constexpr (std::is_void_v<Value>) {

@@ -112,7 +112,7 @@ TEST_F(OutputTest, TextIsCopiedUnlessThereIsNoneOrSomethingElseWasCopiedMeanwhil
 {
     Output::copyText(shot(u"Too late"_s));
     ASSERT_TRUE(Platform::Clipboard::shared().setText(u"newer"_s));
-    QThreadPool::globalInstance()->waitForDone();
+    backgroundPool().waitForDone();
     Output::copyText(shot());
     ASSERT_TRUE(eventually([] { return Receipt::panel(); }));
     EXPECT_THAT(card(), ElementsAre(u"No text found here"_s));

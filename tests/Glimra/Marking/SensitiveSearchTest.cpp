@@ -50,6 +50,6 @@ TEST(SensitiveSearch, AReplacedSearchNeverReports)
     search = searchSensitiveText(&receiver, shotWithAddresses(), [&](const Finds& finds) { found = finds; });
     ASSERT_TRUE(Testing::eventually([&] { return found.has_value(); }));
     EXPECT_EQ(rectsOf(*found).size(), 2);
-    QThreadPool::globalInstance()->waitForDone();
+    backgroundPool().waitForDone();
     QCoreApplication::processEvents();
 }
