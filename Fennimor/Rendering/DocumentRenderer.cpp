@@ -161,7 +161,7 @@ void DocumentRenderer::drawCanvas(const DocumentState& state, QPainter& painter,
         scene.draw(surface);
     for (const Annotation& mark : state.annotations) {
         if (mark.id != options.hiddenAnnotationID)
-            memory_->prepared(mark, *this).draw(surface, scene);
+            memory_->prepared(mark, *this).draw(surface, scene, mark.id == options.movingAnnotationID);
     }
     memory_->forgetMarksNotIn(state);
 }

@@ -16,6 +16,9 @@ namespace Fennimor {
 struct RenderOptions {
     std::optional<QUuid> hiddenAnnotationID; ///< Hiding marks and spotlights are drawn all the same.
     bool showsFullImage = false; ///< Without crop and backdrop.
+    /// A mark that is being dragged. Tiles of it would never be used again, so it is drawn without, which is much
+    /// quicker and differs only by rounding.
+    std::optional<QUuid> movingAnnotationID;
 
     bool operator==(const RenderOptions&) const = default;
 };

@@ -34,10 +34,10 @@ Rect PreparedMark::extent() const
     return extent;
 }
 
-void PreparedMark::draw(const Surface& surface, const Scene& scene) const
+void PreparedMark::draw(const Surface& surface, const Scene& scene, bool isMoving) const
 {
     for (const PreparedLayer& layer : layers_) {
-        layer.draw(surface);
+        layer.draw(surface, isMoving);
         if (mark_.kind == AnnotationKind::magnifier && &layer == &layers_.front())
             scene.drawLens(withinReason(mark_), surface);
     }
@@ -49,15 +49,33 @@ void PreparedMark::forgetTiles(TileCache& cache) const
         cache.forget(layer.sheet);
 }
 
-void PreparedMark::PreparedLayer::draw(const Surface& surface) const
+void PreparedMark::PreparedLayer::draw(const Surface& surface, bool isMoving) const
 {
     const QRect pixels = surface.covering(extent);
     if (!pixels.intersects(surface.area))
         return;
     const QPainter::CompositionMode outerMode = surface.painter.compositionMode();
     surface.painter.setCompositionMode(layer.blendMode);
-    surface.limitedTo(pixels).drawTiles(sheet, [&](const QRect& rect) { return tile(rect & pixels, surface.density); });
+    if (isMoving && !layer.castsShadow)
+        drawDirectly(surface.limitedTo(pixels));
+    else
+        surface.limitedTo(pixels).drawTiles(sheet,
+                                            [&](const QRect& rect) { return tile(rect & pixels, surface.density); });
     surface.painter.setCompositionMode(outerMode);
+}
+
+void PreparedMark::PreparedLayer::drawDirectly(const Surface& surface) const
+{
+    // The time that a painter takes for a slanted edge grows with the square of its length.
+    constexpr int pieceSide = 128;
+    QPainter& painter = surface.painter;
+    surface.forEachSquare(pieceSide, [&](const QRect& square) {
+        painter.save();
+        painter.setClipRect(square & surface.area, Qt::IntersectClip);
+        painter.scale(surface.density, surface.density);
+        layer.paint(painter, Rect(square).scaled(1 / surface.density));
+        painter.restore();
+    });
 }
 
 Sprite PreparedMark::PreparedLayer::tile(const QRect& rect, double density) const

@@ -18,7 +18,7 @@ public:
     /// All that it paints; null if that is nothing.
     Rect extent() const;
 
-    void draw(const Surface& surface, const Scene& scene) const;
+    void draw(const Surface& surface, const Scene& scene, bool isMoving) const;
     void forgetTiles(TileCache& cache) const;
 
 private:
@@ -27,7 +27,8 @@ private:
         Rect extent; ///< With the shadow.
         Sheet sheet;
 
-        void draw(const Surface& surface) const;
+        void draw(const Surface& surface, bool isMoving) const;
+        void drawDirectly(const Surface& surface) const;
         Sprite tile(const QRect& rect, double density) const;
     };
 

@@ -7,11 +7,6 @@ namespace {
 
 constexpr int tileSide = 256;
 
-int tileStart(int coordinate)
-{
-    return coordinate & ~(tileSide - 1);
-}
-
 } // namespace
 
 QRect Surface::covering(const Rect& rect) const
@@ -19,17 +14,22 @@ QRect Surface::covering(const Rect& rect) const
     return PixelRect::covering(rect.scaled(density));
 }
 
-void Surface::drawTiles(const TileMaker& make) const
+void Surface::forEachSquare(int side, const std::function<void(const QRect&)>& visit) const
 {
     if (area.isEmpty())
         return;
-    for (int y = tileStart(area.top()); y <= area.bottom(); y += tileSide) {
-        for (int x = tileStart(area.left()); x <= area.right(); x += tileSide) {
-            const QRect tile(x, y, tileSide, tileSide);
-            if (!exposed || exposed->intersects(tile & area))
-                make(tile).draw(painter, area);
+    for (int y = area.top() & -side; y <= area.bottom(); y += side) {
+        for (int x = area.left() & -side; x <= area.right(); x += side) {
+            const QRect square(x, y, side, side);
+            if (!exposed || exposed->intersects(square & area))
+                visit(square);
         }
     }
+}
+
+void Surface::drawTiles(const TileMaker& make) const
+{
+    forEachSquare(tileSide, [&](const QRect& tile) { make(tile).draw(painter, area); });
 }
 
 void Surface::drawTiles(const Sheet& sheet, const TileMaker& make) const

@@ -28,6 +28,9 @@ struct Surface {
     /// The pixels that a rectangle in points touches.
     QRect covering(const Rect& rect) const;
 
+    /// Visits the squares of the grid that have something to be drawn. `side` is a power of two.
+    void forEachSquare(int side, const std::function<void(const QRect&)>& visit) const;
+
     void drawTiles(const TileMaker& make) const;
     /// Takes them from the cache, if there is one.
     void drawTiles(const Sheet& sheet, const TileMaker& make) const;

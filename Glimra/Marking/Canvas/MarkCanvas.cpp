@@ -105,6 +105,8 @@ CanvasScene MarkCanvas::currentScene() const
                       .pictureOrigin = origin_};
     if (model.draft())
         scene.state.annotations.push_back(*model.draft());
+    if (gesture_)
+        scene.options.movingAnnotationID = model.draft() ? model.draft()->id : model.selectedID();
     scene.layout = model.renderer().layout(scene.state, scene.options);
     if (anchor_ == Anchor::shown)
         scene.pictureOrigin = scene.pictureOrigin + scene.layout.offset() * zoom_;
