@@ -1,0 +1,179 @@
+#include "Journey.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include <csignal>
+
+namespace Testing {
+namespace {
+
+constexpr QRgb markRed = 0xFFE5383B;
+
+bool hasPixel(const QImage& image, QRgb color)
+{
+    return std::ranges::count(std::span(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / 4),
+                              color)
+           > 0;
+}
+
+class AtEachScale : public testing::TestWithParam<double> {};
+INSTANTIATE_TEST_SUITE_P(Capture, AtEachScale, testing::Values(1.0, 1.5, 2.0));
+
+TEST_P(AtEachScale, TheSelectionReachesTheClipboardAndAPinPixelForPixel)
+{
+    TestDesktop desktop(forJourney({.size = {1700, 1100}, .scale = GetParam(), .compositor = GetParam() > 1}));
+    RunningGlimra glimra(desktop);
+    const QImage first = noise({1700, 1100});
+    desktop.setWallpaper(first);
+    ASSERT_TRUE(eventually([&] { return desktop.screenshot() == first; }));
+
+    const QRect area(101, 83, 403, 301);
+    glimra.openOverlay();
+    desktop.mouse().drag(area.topLeft(), area.bottomRight() + QPoint(1, 1));
+    ASSERT_TRUE(desktop.controls().await(u"Copy"_s));
+    EXPECT_TRUE(pixelsOf(glimra.copiedBy([&] { desktop.keyboard().press("Return"); })) == first.copy(area));
+    EXPECT_TRUE(pixelsOf(desktop.clipboard(u"image/tiff"_s)) == first.copy(area));
+
+    // The same area again is taken afresh.
+    const QImage second = noise(first.size(), 2);
+    desktop.setWallpaper(second);
+    ASSERT_TRUE(eventually([&] { return desktop.screenshot(area) == second.copy(area); }));
+    glimra.openOverlay("ctrl+shift+5");
+    ASSERT_TRUE(desktop.click(u"More"_s));
+    ASSERT_TRUE(desktop.click(u"Pin"_s));
+    const auto pin = desktop.controls().await(u"Pinned shot"_s, u"image"_s);
+    ASSERT_TRUE(pin);
+    const QRect inside(100, 100, 200, 150);
+    const QPoint corner = desktop.toPixels(pin->bounds.topLeft());
+    EXPECT_TRUE(eventually([&] {
+        // Accessibility tells the place in whole points only.
+        const QImage around = desktop.screenshot(inside.translated(corner).adjusted(-2, -2, 2, 2));
+        for (int shift = 0; shift < 25; ++shift) {
+            if (around.copy({QPoint(shift % 5, shift / 5), inside.size()}) == second.copy(area).copy(inside))
+                return true;
+        }
+        return false;
+    }));
+
+    // Neither the pin nor a card is in the next shot.
+    glimra.openOverlay("ctrl+shift+3");
+    EXPECT_TRUE(pixelsOf(glimra.copiedBy([&] { desktop.keyboard().press("Return"); })) == second);
+}
+
+TEST(Capture, AShotIsMarkedTypedOnAndSavedAndOutlivesTheProgram)
+{
+    TestDesktop desktop(forJourney());
+    ForeignWindow notes(desktop, {.geometry = {100, 100, 700, 400}, .colour = Qt::white});
+    notes.activate();
+    RunningGlimra glimra(desktop);
+
+    glimra.openOverlay();
+    desktop.mouse().drag({150, 150}, {650, 450});
+    ASSERT_TRUE(desktop.click(u"Frame"_s));
+    desktop.mouse().drag({170, 170}, {300, 250});
+    desktop.keyboard().press("t");
+    desktop.mouse().click({350, 350});
+    desktop.keyboard().type("far too long");
+    desktop.keyboard().press("ctrl+BackSpace");
+    desktop.keyboard().press("Escape");
+    desktop.keyboard().press("ctrl+s");
+    ASSERT_TRUE(desktop.controls().await(u"Saved"_s));
+    ASSERT_EQ(glimra.savedFiles().size(), 1);
+    const QImage saved = QImage(glimra.savedFiles().first()).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(saved.size(), QSize(500, 300));
+    EXPECT_TRUE(hasPixel(saved.copy(10, 10, 150, 100), markRed));
+    EXPECT_TRUE(hasPixel(saved.copy(190, 180, 150, 60), markRed));
+
+    const QDir history(glimra.historyFolder());
+    QFile marks(history.filePath(history.entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0) + u"/marks.json"_s));
+    ASSERT_TRUE(marks.open(QIODevice::ReadOnly));
+    EXPECT_THAT(marks.readAll().toStdString(), testing::HasSubstr("\"far too \""));
+
+    // The keys went nowhere else, and now they come back.
+    EXPECT_THAT(notes.keysPressed(), testing::Not(testing::Contains(desktop.keyboard().keycodeOf("f"))));
+    EXPECT_TRUE(eventually([&] { return notes.hasFocus(); }));
+
+    glimra.openOverlay("ctrl+shift+5");
+    const QByteArray copied = glimra.copiedBy([&] { desktop.keyboard().press("Return"); });
+    glimra.process().sendSignal(SIGTERM);
+    EXPECT_EQ(glimra.process().wait(), 0);
+    EXPECT_EQ(history.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+    EXPECT_TRUE(eventually([&] { return desktop.clipboard(u"image/png"_s) == copied; }));
+}
+
+TEST(Capture, SensitiveTextIsHiddenAndTheRestCopiedAsText)
+{
+    TestDesktop desktop(forJourney());
+    QImage page(700, 200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.setFont(QFont(u"Inter"_s, 14));
+    painter.drawText(40, 60, u"Please answer by Monday"_s);
+    painter.drawText(40, 120, u"anna@example.org"_s);
+    painter.end();
+    const ForeignWindow mail(desktop, {.geometry = {100, 100, 700, 200}, .picture = page});
+    RunningGlimra glimra(desktop);
+
+    glimra.openOverlay();
+    desktop.mouse().drag({110, 110}, {700, 280});
+    ASSERT_TRUE(desktop.controls().await(u"Visible: e-mail"_s));
+    ASSERT_TRUE(desktop.click(u"Hide 1"_s));
+    ASSERT_TRUE(desktop.click(u"More"_s));
+    EXPECT_EQ(glimra.copiedBy([&] { EXPECT_TRUE(desktop.click(u"Copy text"_s)); }, u"UTF8_STRING"_s),
+              "Please answer by Monday");
+}
+
+TEST(Capture, AClickTakesACoveredWindowOnTheOtherMonitor)
+{
+    TestDesktop desktop(forJourney({.monitors = {{{0, 0, 900, 700}, 1}, {{900, 0, 1700, 1100}, 2}}}));
+    const QImage content = noise({500, 300});
+    const ForeignWindow below(desktop, {.geometry = {1000, 100, 500, 300}, .picture = content});
+    const ForeignWindow above(desktop, {.geometry = {1200, 200, 500, 300}});
+    RunningGlimra glimra(desktop, "firstRunDone=true\nwindowShadow=false");
+
+    desktop.mouse().moveTo({100, 100});
+    glimra.openOverlay();
+    desktop.mouse().click({1050, 150});
+    ASSERT_TRUE(desktop.controls().await(u"Copy"_s));
+    const QImage shot = pixelsOf(glimra.copiedBy([&] { desktop.keyboard().press("Return"); }));
+    EXPECT_EQ(shot.size(), below.frameGeometry().size());
+    EXPECT_TRUE(shot.copy(below.geometry().translated(-below.frameGeometry().topLeft())) == content);
+}
+
+TEST(Capture, TheOverlayTakesTheKeysOnceAnotherProgramsMenuLetsGo)
+{
+    TestDesktop desktop(forJourney());
+    ForeignWindow notes(desktop, {});
+    RunningGlimra glimra(desktop);
+    ASSERT_TRUE(notes.grabInput());
+    ASSERT_TRUE(desktop.trayHost().trigger(u"Capture Area"_s));
+    ASSERT_TRUE(desktop.controls().await(u"whole screen"_s));
+    notes.releaseInput();
+    ASSERT_TRUE(eventually([&] { return !notes.grabInput() || (notes.releaseInput(), false); }));
+
+    desktop.keyboard().press("Return");
+    ASSERT_TRUE(desktop.controls().await(u"Copy"_s));
+    desktop.keyboard().press("alt+Left");
+    EXPECT_TRUE(desktop.controls().await(u"1279 × 800 pt"_s));
+    desktop.keyboard().press("Escape");
+    EXPECT_TRUE(eventually([&] { return glimra.panels().isEmpty(); }));
+}
+
+TEST(Capture, MarkedWorkSurvivesTheLossOfAMonitor)
+{
+    const Monitor first{{0, 0, 1200, 800}};
+    TestDesktop desktop(forJourney({.monitors = {first, {{1200, 0, 900, 700}}}}));
+    RunningGlimra glimra(desktop);
+    desktop.mouse().moveTo({1500, 300});
+    glimra.openOverlay("ctrl+shift+3");
+    desktop.mouse().drag({1400, 200}, {1600, 300});
+    ASSERT_TRUE(eventually([&] { return hasPixel(desktop.screenshot({1480, 230, 40, 40}), markRed); }));
+
+    desktop.setMonitors({first});
+    EXPECT_TRUE(eventually([&] { return QFile::exists(glimra.historyFolder() + u"/index.json"_s); }));
+    EXPECT_TRUE(glimra.panels().isEmpty());
+}
+
+} // namespace
+} // namespace Testing
