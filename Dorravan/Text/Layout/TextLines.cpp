@@ -37,12 +37,16 @@ bool isMarkOf(const Chain& line, const Chain& chain)
     constexpr double tallestMark = 0.75;
     constexpr double reachAbove = 0.3;
     constexpr double reachBelow = 0.45;
+    constexpr double reachOfUnderscore = 0.65;
     const int height = line.letters.height();
     const QRect& box = chain.box;
     const int gap = gapBetween(line.letters, box);
     const bool isFlat = box.height() < shortestLetter;
-    const bool isLevel = box.center().y() >= line.letters.top() - (reachAbove * height)
-                         && box.center().y() <= line.letters.bottom() + (reachBelow * height);
+    // An underscore lies lower than other marks, and belongs to the line above it.
+    const bool isBar = isFlat && box.width() > height / 2;
+    const bool isLevel =
+        box.center().y() >= line.letters.top() - (isBar ? 0 : reachAbove * height)
+        && box.center().y() <= line.letters.bottom() + ((isBar ? reachOfUnderscore : reachBelow) * height);
     const bool isSpeck = box.width() < height / 3 && box.top() >= line.letters.bottom() - 2 && gap > height / 3;
     return !isSpeck && box.height() < tallestMark * height && isLevel && (chain.glyphs.size() <= 3 || gap < 0)
            && box.width() < (isFlat ? 4 : 1) * height && (gap < height / 2 || box.bottom() >= line.letters.top());
@@ -83,7 +87,7 @@ void keepToOwnRows(Chain& line)
     const QRect ownRows = line.letters.adjusted(0, -reach, 0, reach);
     line.box = line.letters;
     for (Glyph& glyph : line.glyphs) {
-        if (!ownRows.contains(glyph.box))
+        if (glyph.box.height() >= shortestLetter && !ownRows.contains(glyph.box))
             glyph.box &= line.letters.adjusted(0, -reach / 2, 0, reach / 2);
         line.box |= glyph.box;
     }
@@ -130,7 +134,7 @@ private:
     /// The nearest first, so that one pass takes nearly all.
     std::vector<size_t> freeChainsNear(const QRect& letters) const
     {
-        const int reach = letters.height() / 2;
+        const int reach = letters.height() * 2 / 3;
         std::vector<size_t> near;
         for (int row = letters.top() - reach; row < letters.bottom() + reach + RowIndex::bandHeight;
              row += RowIndex::bandHeight) {

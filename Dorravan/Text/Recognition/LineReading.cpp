@@ -78,7 +78,7 @@ RecognisedLine lineOf(const std::vector<Word>& words, const LineInk& ink)
 
 } // namespace
 
-Result<RecognisedLine> readLine(Engine& engine, const LineInk& ink)
+Result<RecognisedLine> readLine(Engine& engine, const LineInk& ink, bool isOnRoughGround)
 {
     constexpr int lowestAscent = 6;
     if (ink.blots.empty() || ink.ascent() < lowestAscent)
@@ -93,7 +93,11 @@ Result<RecognisedLine> readLine(Engine& engine, const LineInk& ink)
             break;
     }
     dropSymbols(words, ink);
-    return words.empty() ? RecognisedLine() : lineOf(words, ink);
+    // Among the many shapes of a photograph some always resemble a few letters.
+    constexpr double convincing = 97;
+    constexpr qsizetype fewestLetters = 3;
+    const bool isChance = isOnRoughGround && (confidenceOf(words) < convincing || textOf(words).size() < fewestLetters);
+    return words.empty() || isChance ? RecognisedLine() : lineOf(words, ink);
 }
 
 } // namespace Dorravan

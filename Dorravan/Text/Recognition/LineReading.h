@@ -6,6 +6,6 @@
 namespace Dorravan {
 
 /// The text of one line. It is empty when the line turns out to be a symbol or a piece of a picture.
-Result<RecognisedLine> readLine(Engine& engine, const LineInk& ink);
+Result<RecognisedLine> readLine(Engine& engine, const LineInk& ink, bool isOnRoughGround);
 
 } // namespace Dorravan

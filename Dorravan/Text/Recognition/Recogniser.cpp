@@ -9,6 +9,8 @@
 namespace Dorravan {
 namespace {
 
+constexpr double plainEnough = 0.35;
+
 /// About how many letters a line has, which is what reading it costs.
 double lengthOf(const Chain& line)
 {
@@ -19,7 +21,6 @@ double lengthOf(const Chain& line)
 /// A photograph is full of shapes in rows. Of the lines on a rough ground, only the most promising are read.
 void limitLinesOnRoughGround(std::vector<Chain>& lines, const QImage& grey)
 {
-    constexpr double plainEnough = 0.35;
     constexpr double mostLetters = 1500;
     std::vector<std::pair<double, Chain*>> rough;
     for (Chain& line : lines) {
@@ -57,7 +58,8 @@ struct Batch {
     void readWith(Engine& engine)
     {
         for (size_t index = next++; index < lines.size() && !stop.stop_requested(); index = next++)
-            results[index] = readLine(engine, liftInk(grey, lines[index]));
+            results[index] =
+                readLine(engine, liftInk(grey, lines[index]), roughnessAround(grey, lines[index]) > plainEnough);
     }
 };
 

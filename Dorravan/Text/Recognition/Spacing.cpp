@@ -100,27 +100,49 @@ bool isTokenLike(const Word& word)
     return word.sureness < sure || word.text.size() > longestPlainWord;
 }
 
+/// How a line is spaced.
+struct Rhythm {
+    std::optional<double> pitch;
+    double usualBlank = 0;
+};
+
+Rhythm rhythmOf(const std::vector<Word>& words, const LineInk& ink)
+{
+    std::vector<double> gaps;
+    for (size_t index = 1; index < words.size(); ++index)
+        gaps.push_back(gapNear(words[index - 1], words[index], ink).width());
+    if (gaps.empty())
+        return {};
+    std::ranges::sort(gaps);
+    return {fixedPitch(ink), gaps[gaps.size() / 2]};
+}
+
 /// The narrowest gap between these two words that is a blank.
-double narrowestBlank(const Word& before, const Word& after, const LineInk& ink, std::optional<double> pitch)
+double narrowestBlank(const Word& before, const Word& after, const LineInk& ink, const Rhythm& rhythm)
 {
     constexpr double inPitches = 0.85;
     constexpr double besideSign = 1.1;
     constexpr double inSentence = 0.08;
     constexpr double inToken = 0.28;
-    if (pitch)
-        return *pitch * (isNarrowSign(before.text.back()) || isNarrowSign(after.text.front()) ? besideSign : inPitches);
+    if (rhythm.pitch)
+        return *rhythm.pitch
+               * (isNarrowSign(before.text.back()) || isNarrowSign(after.text.front()) ? besideSign : inPitches);
     // Letters can reach far into a blank, so between plain words the engine is believed.
     constexpr qsizetype shortestToken = 16;
-    const bool mayBeToken =
-        isTokenLike(before) && isTokenLike(after) && before.text.size() + after.text.size() >= shortestToken;
-    return ink.ascent() * (mayBeToken ? inToken : inSentence);
+    constexpr double shareOfUsualBlank = 0.55;
+    const bool mayBeToken = isTokenLike(before) && (isTokenLike(after) || before.text.size() >= shortestToken)
+                            && before.text.size() + after.text.size() >= shortestToken;
+    if (!mayBeToken)
+        return inSentence * ink.ascent();
+    const double byOthers = std::min(shareOfUsualBlank * rhythm.usualBlank, 0.6 * ink.ascent());
+    return isTokenLike(after) ? std::max(inToken * ink.ascent(), byOthers) : byOthers;
 }
 
 /// What stands between two words if it is no blank: underscores, or nothing at all.
 std::optional<QString> jointBetween(const Word& before, const Word& after, Columns gap, const LineInk& ink,
-                                    std::optional<double> pitch)
+                                    const Rhythm& rhythm)
 {
-    const double underscoreWidth = pitch.value_or(0.7 * ink.ascent());
+    const double underscoreWidth = rhythm.pitch.value_or(0.7 * ink.ascent());
     const double underscored = underscoredWidth(gap, ink);
     if (underscored > underscoreWidth / 2) {
         if (gap.width() - underscored >= 0.85 * underscoreWidth)
@@ -130,7 +152,7 @@ std::optional<QString> jointBetween(const Word& before, const Word& after, Colum
     }
     if (isUnderscoreOfLink(gap, after, ink))
         return QString(u'_');
-    return gap.width() < narrowestBlank(before, after, ink, pitch) ? std::optional(QString()) : std::nullopt;
+    return gap.width() < narrowestBlank(before, after, ink, rhythm) ? std::optional(QString()) : std::nullopt;
 }
 
 void append(Word& word, const QString& joint, const Word& rest)
@@ -148,14 +170,14 @@ std::vector<Word> respaced(const std::vector<Word>& words, const LineInk& ink)
         std::ranges::is_sorted(words, {}, [](const Word& word) { return word.columns.middle(); });
     if (words.empty() || !runsLeftToRight)
         return words;
-    const std::optional<double> pitch = words.size() > 1 ? fixedPitch(ink) : std::nullopt;
+    const Rhythm rhythm = rhythmOf(words, ink);
     std::vector<Word> result{words.front()};
     result.front().columns.left = ink.columns.left;
     for (size_t index = 1; index < words.size(); ++index) {
         Word& last = result.back();
         const Word& next = words[index];
         const Columns gap = gapNear(words[index - 1], next, ink);
-        if (const std::optional<QString> joint = jointBetween(words[index - 1], next, gap, ink, pitch)) {
+        if (const std::optional<QString> joint = jointBetween(words[index - 1], next, gap, ink, rhythm)) {
             append(last, *joint, next);
         } else {
             last.columns.right = gap.left;
