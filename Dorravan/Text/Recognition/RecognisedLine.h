@@ -4,6 +4,8 @@
 #include "Dorravan/Text/SensitiveText.h"
 #include "Fennimor/Geometry/Rect.h"
 
+#include <span>
+
 namespace Dorravan {
 
 /// A line of text and where it stands in the picture.

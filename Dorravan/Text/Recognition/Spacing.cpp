@@ -166,9 +166,8 @@ void append(Word& word, const QString& joint, const Word& rest)
 
 std::vector<Word> respaced(const std::vector<Word>& words, const LineInk& ink)
 {
-    const bool runsLeftToRight =
-        std::ranges::is_sorted(words, {}, [](const Word& word) { return word.columns.middle(); });
-    if (words.empty() || !runsLeftToRight)
+    // Only scripts that run from left to right are checked. The engine's right edges are too unsure to tell by.
+    if (words.empty() || words.back().columns.left < words.front().columns.left)
         return words;
     const Rhythm rhythm = rhythmOf(words, ink);
     std::vector<Word> result{words.front()};

@@ -2,6 +2,8 @@
 
 #include "Dorravan/Text/Recognition/Engine.h"
 
+#include <span>
+
 namespace Dorravan {
 
 QString textOf(std::span<const Word> words);
