@@ -42,7 +42,7 @@ TEST_P(AtEachScale, TheSelectionReachesTheClipboardAndAPinPixelForPixel)
     glimra.openOverlay("ctrl+shift+5");
     ASSERT_TRUE(desktop.click(u"More"_s));
     ASSERT_TRUE(desktop.click(u"Pin"_s));
-    const auto pin = desktop.controls().await(u"Pinned shot"_s, u"image"_s);
+    const auto pin = desktop.controls().await(u"Pinned shot"_s);
     ASSERT_TRUE(pin);
     const QRect inside(100, 100, 200, 150);
     const QPoint corner = desktop.toPixels(pin->bounds.topLeft());

@@ -4,6 +4,7 @@
 #include "Glimra/Capture/Overlay/FrameView.h"
 #include "Glimra/Capture/Overlay/OverlayControls.h"
 #include "Glimra/Capture/Overlay/OverlayView.h"
+#include "Glimra/Common/Widgets/Pointing.h"
 #include "Glimra/Marking/Canvas/MarkCanvas.h"
 #include "Glimra/Marking/Controls/ModeBar.h"
 
@@ -40,12 +41,12 @@ void OverlayView::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton)
         rightButtonDown();
     else if (event->button() == Qt::LeftButton && !isTakingWindow())
-        leftButtonDown(event->position());
+        leftButtonDown(exactPosition(*this, *event));
 }
 
 void OverlayView::mouseMoveEvent(QMouseEvent* event)
 {
-    const Point point = event->position();
+    const Point point = exactPosition(*this, *event);
     if (const auto* marking = std::get_if<Marking>(&phase_)) {
         if (const auto& resizing = marking->resizing)
             reshapeSelection(Fennimor::resize(resizing->start, resizing->handle, reachingEdges(point)));
@@ -62,7 +63,7 @@ void OverlayView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     if (std::holds_alternative<Dragging>(phase_))
-        endDrag(event->position());
+        endDrag(exactPosition(*this, *event));
     else if (auto* marking = std::get_if<Marking>(&phase_); marking && std::exchange(marking->resizing, std::nullopt))
         applyCrop();
 }
