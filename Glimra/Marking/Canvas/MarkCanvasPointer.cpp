@@ -1,5 +1,6 @@
 // Which mouse events the canvas takes, and where it sends them.
 
+#include "Glimra/Common/Widgets/Pointing.h"
 #include "Glimra/Marking/Canvas/Gesture.h"
 #include "Glimra/Marking/Canvas/MarkCanvas.h"
 
@@ -15,7 +16,7 @@ constexpr double freeRadius = 8;
 
 PointerInput inputOf(const QMouseEvent& event, const MarkCanvas& canvas)
 {
-    return {.point = canvas.imagePoint(event.position()),
+    return {.point = canvas.imagePoint(exactPosition(canvas, event)),
             .zoom = canvas.zoom(),
             .shift = event.modifiers().testFlag(Qt::ShiftModifier),
             .alt = event.modifiers().testFlag(Qt::AltModifier),
@@ -40,7 +41,7 @@ void MarkCanvas::mousePressEvent(QMouseEvent* event)
         return;
     }
     abortGesture();
-    ownsDrag_ = takes(event->position());
+    ownsDrag_ = takes(exactPosition(*this, *event));
     event->setAccepted(ownsDrag_);
     if (!ownsDrag_)
         return;
@@ -68,8 +69,8 @@ void MarkCanvas::mouseMoveEvent(QMouseEvent* event)
     if (std::exchange(ownsDrag_, false))
         abortGesture();
     if (!isHeld)
-        hover(event->position());
-    event->setAccepted(!isHeld && takes(event->position()));
+        hover(exactPosition(*this, *event));
+    event->setAccepted(!isHeld && takes(exactPosition(*this, *event)));
 }
 
 void MarkCanvas::mouseReleaseEvent(QMouseEvent* event)
@@ -80,7 +81,7 @@ void MarkCanvas::mouseReleaseEvent(QMouseEvent* event)
     }
     if (const std::unique_ptr<Gesture> gesture = std::move(gesture_))
         gesture->finish(inputOf(*event, *this));
-    hover(event->position());
+    hover(exactPosition(*this, *event));
     relayout();
 }
 

@@ -52,7 +52,8 @@ protected:
     {
         const QPointF position = canvas.widgetPoint(point);
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, position, canvas.mapToGlobal(position), button, held, modifiers);
+        QMouseEvent event(type, position, canvas.mapTo(canvas.window(), position), canvas.mapToGlobal(position), button,
+                          held, modifiers);
         QCoreApplication::sendEvent(&canvas, &event);
     }
     void hover(Point point) { send(QEvent::MouseMove, point, {}); }
