@@ -1,5 +1,6 @@
 #include "Glimra/Capture/OverlayController.h"
 
+#include "Glimra/Capture/Scroll/ScrollCapture.h"
 #include "Glimra/Common/Look.h"
 #include "Glimra/Common/Panels/QuietPanel.h"
 #include "Glimra/Common/Prefs.h"
@@ -80,6 +81,8 @@ void OverlayController::start(Start request)
 
 void OverlayController::close()
 {
+    if (scroll_)
+        scroll_->end(false);
     const std::unique_ptr<Session> ended = std::move(session_);
     if (!ended)
         return;
@@ -94,7 +97,9 @@ void OverlayController::close()
 
 void OverlayController::finishOrClose()
 {
-    if (OverlayView* view = markingView(); view && view->hasMarks())
+    if (scroll_)
+        scroll_->end(true);
+    else if (OverlayView* view = markingView(); view && view->hasMarks())
         view->finish(DeliveryAction::edit, OverlayView::Force::yes);
     else
         close();
@@ -102,7 +107,7 @@ void OverlayController::finishOrClose()
 
 bool OverlayController::isRunning() const
 {
-    return session_ != nullptr;
+    return session_ || scroll_;
 }
 
 QList<OverlayView*> OverlayController::views() const
@@ -172,7 +177,8 @@ void OverlayController::addOverlay(const Platform::DisplayStill& still, ShotMode
             [this](const OverlayView::Shot& shot, DeliveryAction action) { deliver(shot, action); });
     connect(view, &OverlayView::textAreaSelected, session,
             [this](const Dorravan::ShotDocument& document) { readText(document); });
-    connect(view, &OverlayView::scrollAreaSelected, session, [this] { close(); });
+    connect(view, &OverlayView::scrollAreaSelected, session,
+            [this, view](const Fennimor::Rect& area) { startScrolling(area, view->still()); });
 }
 
 OverlayPanel& OverlayController::panelFor(const Platform::Display& display)
@@ -226,6 +232,14 @@ void OverlayController::readText(const Dorravan::ShotDocument& document)
     close();
     Output::copyText(document);
     countFirstRunDone();
+}
+
+void OverlayController::startScrolling(const QRectF& area, const Platform::DisplayStill& still)
+{
+    ShotSource source{.app = session_->frontApp};
+    close();
+    scroll_ = new ScrollCapture(screen_, area, still, std::move(source), this);
+    connect(scroll_, &ScrollCapture::ended, this, [this] { std::exchange(scroll_, nullptr)->deleteLater(); });
 }
 
 void OverlayController::countFirstRunDone()

@@ -7,6 +7,8 @@
 
 namespace Glimra {
 
+class ScrollCapture;
+
 /// Runs the captures, one at a time: it freezes the displays, covers each with an overlay, watches for what would pull
 /// the ground from under them, and hands the finished shot on.
 class OverlayController : public QObject {
@@ -26,12 +28,15 @@ public:
     void start(Start request);
     /// Ends the capture without a shot.
     void close();
-    /// Ends the capture for a reason that is not the user's. A shot with marks goes to the editor.
+    /// Ends the capture for a reason that is not the user's. A shot with marks, or what a scroll capture has
+    /// stitched, goes to the editor.
     void finishOrClose();
 
     bool isRunning() const;
     /// One for each display, once the stills are there.
     QList<OverlayView*> views() const;
+    /// The one that took over from the overlays, or null.
+    const ScrollCapture* scrollCapture() const { return scroll_; }
 
 signals:
     /// A capture was asked for, but the screen cannot be recorded.
@@ -54,6 +59,7 @@ private:
     void setOthersAside(const OverlayView& except);
     void deliver(const OverlayView::Shot& shot, DeliveryAction action);
     void readText(const Dorravan::ShotDocument& document);
+    void startScrolling(const QRectF& area, const Platform::DisplayStill& still);
     void countFirstRunDone();
     ShotSource source(const OverlayView::Shot& shot) const;
 
@@ -64,6 +70,7 @@ private:
     Platform::ScreenCapture& screen_;
     std::vector<std::unique_ptr<OverlayPanel>> panels_; ///< Hidden between captures.
     std::unique_ptr<Session> session_;
+    ScrollCapture* scroll_ = nullptr; ///< A child.
 };
 
 } // namespace Glimra

@@ -1,0 +1,75 @@
+#include "Glimra/Capture/Scroll/StitchWorker.h"
+
+#include "Glimra/Common/Jobs.h"
+#include "Platform/PerApplication.h"
+
+#include <malloc.h>
+
+using namespace std::chrono_literals;
+using Fennimor::StitchOutcome;
+
+namespace Glimra {
+namespace {
+
+constexpr int segmentCount = 8;
+constexpr qint64 byteBudget = 400'000'000;
+constexpr int heightCap = 30'000;
+
+constexpr int previewWidth = 336;
+/// Four rows for each that the controls show at scale 2. Without a limit, a narrow capture would be its own preview.
+constexpr int previewHeight = 1360;
+constexpr auto previewInterval = 250ms;
+
+int maxHeightFor(int width)
+{
+    const qint64 bytesPerRow = width * qint64(sizeof(QRgb));
+    return bytesPerRow > 0 ? int(std::min<qint64>(byteBudget / bytesPerRow, heightCap)) : heightCap;
+}
+
+} // namespace
+
+StitchWorker::StitchWorker(int width)
+    : stitcher_(maxHeightFor(width), segmentCount)
+{}
+
+QThreadPool& StitchWorker::queue()
+{
+    // A thread of its own: behind the readings in the common pool, frames would wait until the page had moved too far.
+    struct Queue : SerialQueue {};
+    return Platform::perApplication<Queue>();
+}
+
+StitchWorker::Step StitchWorker::add(const Fennimor::StitchFrame& frame, Time now)
+{
+    Step step{.outcome = stitcher_.add(frame), .height = stitcher_.height(), .direction = stitcher_.direction()};
+    if (isPreviewDue(step.outcome, now)) {
+        step.preview = stitcher_.previewImage(previewWidth, previewHeight);
+        lastPreview_ = now;
+    }
+    return step;
+}
+
+QImage StitchWorker::finish(std::vector<Fennimor::StitchFrame> lastFrames)
+{
+    for (const Fennimor::StitchFrame& frame : std::exchange(lastFrames, {}))
+        stitcher_.add(frame);
+    QImage picture = stitcher_.makeImage();
+    clear();
+    return picture;
+}
+
+void StitchWorker::clear()
+{
+    stitcher_ = Fennimor::ScrollStitcher(maxHeight(), segmentCount);
+    // The rows lay in many blocks of middling size, which the allocator would keep for itself.
+    malloc_trim(0);
+}
+
+bool StitchWorker::isPreviewDue(StitchOutcome outcome, Time now) const
+{
+    const bool hasGrown = outcome.kind == StitchOutcome::started || outcome.kind == StitchOutcome::appended
+                          || outcome.kind == StitchOutcome::limitReached;
+    return hasGrown && (!lastPreview_ || now - *lastPreview_ > previewInterval);
+}
+
+} // namespace Glimra
