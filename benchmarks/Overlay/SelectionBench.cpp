@@ -37,8 +37,9 @@ struct Overlay {
         QTest::mouseRelease(window(), Qt::LeftButton, {}, corner);
         for (int index = 0; index < count; ++index) {
             const Fennimor::Point start(300 + index % 10 * 330, 300 + index / 10 * 165);
-            view->model()->add({QUuid::createUuid(), Fennimor::AnnotationKind::arrow, start,
-                                start + Fennimor::Point(250, 120), MarkModel::styleFor(Tool::arrow)});
+            view->model()->add(Fennimor::Annotation(Fennimor::AnnotationKind::arrow, start,
+                                                    start + Fennimor::Point(250, 120),
+                                                    MarkModel::styleFor(Tool::arrow)));
         }
         QTest::mousePress(window(), Qt::LeftButton, {}, corner);
         moveTo(corner - QPoint(1, 1));

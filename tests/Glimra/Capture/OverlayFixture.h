@@ -67,7 +67,7 @@ protected:
     {
         press(from, display);
         move(to, display);
-        release(QRect({}, window(display)->size()).contains(to) ? to : from, display);
+        release(to, display);
     }
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, int display = 0) const

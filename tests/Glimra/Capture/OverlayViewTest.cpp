@@ -25,7 +25,11 @@ TEST_F(OverlayViewTest, ADragSelectsWhatIsOnItsDisplayFromFourPointsOn)
     };
     for (const auto& [from, to, selection] : cases) {
         start();
-        drag(from, to);
+        {
+            // QTest warns of a pointer beyond the window, which is the case being tried.
+            const Testing::ExpectedWarnings beyondTheWindow;
+            drag(from, to);
+        }
         EXPECT_EQ(view().selection(), selection);
         EXPECT_EQ(view().isMarking(), selection.has_value());
         EXPECT_EQ(button(view(), u"cancel"_s) == nullptr, selection.has_value());

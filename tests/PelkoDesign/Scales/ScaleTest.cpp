@@ -34,9 +34,10 @@ struct Owned {
     void moveBy(int distance) { QTest::mouseMove(control, {100 + distance, 20}); }
     void releaseAt(int distance) { QTest::mouseRelease(control, Qt::LeftButton, {}, {100 + distance, 20}); }
 
+    // Outlives the control, which may still report a drag as it closes.
+    std::vector<std::pair<double, bool>> reports;
     Control* control;
     Stage stage;
-    std::vector<std::pair<double, bool>> reports;
 };
 
 QAccessibleActionInterface& actionsOf(QWidget& widget)
