@@ -68,7 +68,8 @@ void PelkoTape::setValues(Values values)
         drag_.endIfCancelled();
 
     const double fraction = values.measure.fraction();
-    if (!dragStart_ && values.step && values_.step && values.step != values_.step)
+    // A step that appears is a change of step too. During a drag the bar has none, and follows the finger.
+    if (!dragStart_ && values.step && values.step != values_.step)
         motion_.moveTo(fraction);
     else if (fraction != values_.measure.fraction())
         motion_.jumpTo(fraction);

@@ -260,6 +260,16 @@ TEST(Tape, AnimatesOnlyWithItsStep)
     EXPECT_NE(stage.colorAt({170, 11}), Qt::red);
     clock.settle();
     EXPECT_EQ(stage.colorAt({170, 11}), Qt::red);
+
+    PelkoTape::Values unstepped = at(10, 0);
+    unstepped.step.reset();
+    tape->setValues(unstepped);
+    EXPECT_NE(stage.colorAt({30, 11}), Qt::red);
+    tape->setValues(at(50, 3));
+    clock.pass(0.02);
+    EXPECT_NE(stage.colorAt({90, 11}), Qt::red);
+    clock.settle();
+    EXPECT_EQ(stage.colorAt({90, 11}), Qt::red);
 }
 
 } // namespace
