@@ -3,6 +3,7 @@
 #include "PelkoDesign/Foundation/PelkoEnvironment.h"
 
 #include <QEasingCurve>
+#include <QPointF>
 
 #include <cmath>
 #include <numbers>

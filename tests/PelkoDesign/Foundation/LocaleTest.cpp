@@ -112,6 +112,7 @@ TEST(FormattingLocale, KeepsRegionAndHourCycleInTheLanguageOfTheStrings)
         {u"en-u-hc-h12"_s, u"en-CH-u-hc-h12"_s},
         {u"zh_Hant_TW"_s, u"en-TW-u-hc-h12"_s},
         {u"ja_JP"_s, u"en-JP-u-hc-h23"_s},
+        {u"ja-JP-u-hc-h12"_s, u"en-JP-u-hc-h12"_s},
     };
     for (const auto& [given, built] : cases)
         EXPECT_EQ(pelkoFormattingLocale({given}, bundle).identifier, built);
