@@ -3,9 +3,11 @@
 #include "PelkoDesign/Foundation/PelkoEnvironment.h"
 
 #include <QEasingCurve>
+#include <QPointF>
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace {
 
@@ -31,6 +33,19 @@ std::optional<State> springAt(double time, State start, double response, double 
     return amplitude(state) > restingShare * amplitude(start) ? std::optional(state) : std::nullopt;
 }
 
+/// The standard timing curves of interfaces: slow at both ends, or only at the end.
+QEasingCurve cubic(QPointF first, QPointF second)
+{
+    QEasingCurve easing(QEasingCurve::BezierSpline);
+    easing.addCubicBezierSegment(first, second, {1, 1});
+    // The curve prepares itself on its first use, which must not happen on two threads at once.
+    std::ignore = easing.valueForProgress(0.5);
+    return easing;
+}
+
+const QEasingCurve easeInOut = cubic({0.42, 0}, {0.58, 1});
+const QEasingCurve easeOut = cubic({0, 0}, {0.58, 1});
+
 } // namespace
 
 std::optional<State> PelkoAnimation::stateAt(double elapsed, State start) const
@@ -41,7 +56,7 @@ std::optional<State> PelkoAnimation::stateAt(double elapsed, State start) const
         return springAt(elapsed, start, seconds, dampingFraction);
     if (elapsed >= seconds)
         return std::nullopt;
-    const QEasingCurve easing(curve == Curve::easeOut ? QEasingCurve::OutSine : QEasingCurve::InOutSine);
+    const QEasingCurve& easing = curve == Curve::easeOut ? easeOut : easeInOut;
     return State{start.offset * (1 - easing.valueForProgress(elapsed / seconds))};
 }
 

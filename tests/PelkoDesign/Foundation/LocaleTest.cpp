@@ -1,3 +1,4 @@
+#include "PelkoDesign/Foundation/PelkoMeasure.h"
 #include "PelkoDesign/Locale/PelkoFormats.h"
 #include "PelkoDesign/Locale/PelkoStrings.h"
 #include "tests/PelkoDesign/Support/PelkoTesting.h"
@@ -7,6 +8,12 @@
 #include <QXmlStreamReader>
 
 using namespace Testing;
+
+// Outside the namespace below, where the library defines it.
+static void removeTheTables()
+{
+    Q_CLEANUP_RESOURCE(PelkoStrings);
+}
 
 namespace {
 
@@ -52,6 +59,23 @@ TEST(Strings, ShowTheKeyWhereThereIsNoTranslation)
     EXPECT_EQ(pelkoLocalizedString(u"no such %@"_s, {u"he_IL"_s}, {u"key"_s}), u"no such key"_s);
 }
 
+// A program that was installed without the library's tables still runs, in English. This needs a process in which
+// no table has been read yet.
+TEST(Strings, ShowTheKeyWhenTheTablesAreMissing)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto lookUpWithoutTables = [] {
+        removeTheTables();
+        const PelkoLocale hebrew{u"he_IL"_s};
+        const bool isKey =
+            pelkoLocalizedString(u"not known"_s, hebrew) == u"not known"_s
+            && pelkoLocalizedString(u"about %@"_s, hebrew, {u"3 m"_s}) == u"about 3 m"_s
+            && PelkoMeasure(1, {0, 3}, u"m"_s).spokenScale(2, hebrew) == u"1 m, scale 0 to 3 m, even pace 2 m"_s;
+        std::_Exit(isKey ? 0 : 1);
+    };
+    EXPECT_EXIT(lookUpWithoutTables(), testing::ExitedWithCode(0), "^$");
+}
+
 TEST(Strings, AreAllInHebrewWithTheirPlaces)
 {
     const QStringList keys = keysOfTheEnglishTable();
@@ -88,6 +112,7 @@ TEST(FormattingLocale, KeepsRegionAndHourCycleInTheLanguageOfTheStrings)
         {u"en-u-hc-h12"_s, u"en-CH-u-hc-h12"_s},
         {u"zh_Hant_TW"_s, u"en-TW-u-hc-h12"_s},
         {u"ja_JP"_s, u"en-JP-u-hc-h23"_s},
+        {u"ja-JP-u-hc-h12"_s, u"en-JP-u-hc-h12"_s},
     };
     for (const auto& [given, built] : cases)
         EXPECT_EQ(pelkoFormattingLocale({given}, bundle).identifier, built);
