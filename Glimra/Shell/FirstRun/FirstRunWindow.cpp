@@ -150,13 +150,16 @@ void FirstRunWindow::showStage()
     counter_->setText(tr("Step %1 of 2").arg(isReady ? 2 : 1));
 
     while (QLayoutItem* item = buttons_->takeAt(0)) {
-        item->widget()->deleteLater();
+        delete item->widget();
         delete item;
     }
     const auto addButton = [this](const QString& title, auto action) {
         auto* button = new MainButton(title);
+        // Queued, because the stage that follows replaces the button.
         connect(button, &MainButton::clicked, this, action, Qt::QueuedConnection);
         buttons_->addWidget(button);
+        if (isVisible())
+            button->show();
     };
     switch (stage_) {
     case Stage::asking:

@@ -93,6 +93,7 @@ QWidget* SettingsWindow::savingSection()
     auto* section = new SettingsSection(tr("Saving"));
 
     folder_ = new QPushButton;
+    folder_->setObjectName(u"folder"_s);
     folder_->setMaximumWidth(folderWidth);
     folder_->setAccessibleName(tr("Folder"));
     connect(folder_, &QPushButton::clicked, this, &SettingsWindow::chooseFolder);
@@ -109,6 +110,7 @@ QWidget* SettingsWindow::savingSection()
     section->addRow(tr("File type"), format_);
 
     shadow_ = new Switch(tr("Shadow around a window"));
+    shadow_->setObjectName(u"shadow"_s);
     shadow_->setChecked(Prefs::shared().windowShadow());
     connect(shadow_, &Switch::clicked, this, [](bool on) { Prefs::shared().setWindowShadow(on); });
     section->addRow(tr("Shadow around a window"), shadow_);
@@ -131,6 +133,7 @@ QWidget* SettingsWindow::aboutSection()
     auto* section = new SettingsSection;
     // The desktop holds the answer, so it is asked once, and again after each change.
     login_ = new Switch(tr("Open at login"));
+    login_->setObjectName(u"login"_s);
     login_->setChecked(Platform::LoginItem::isEnabled());
     // Only the user's own click: correcting the switch below must not register or unregister once more.
     connect(login_, &Switch::clicked, this, &SettingsWindow::setOpensAtLogin);
@@ -195,8 +198,9 @@ void SettingsWindow::setLimit(qint64 limit)
     showLimit();
     const int deleted = int(count - limit);
     confirmation_ =
-        new QMessageBox(QMessageBox::Warning, tr("Delete %n shots from the history?", nullptr, deleted),
-                        tr("They cannot be brought back. Files you saved stay."), QMessageBox::NoButton, this);
+        new QMessageBox(QMessageBox::Warning, windowTitle(), tr("Delete %n shots from the history?", nullptr, deleted),
+                        QMessageBox::NoButton, this);
+    confirmation_->setInformativeText(tr("They cannot be brought back. Files you saved stay."));
     confirmation_->setAttribute(Qt::WA_DeleteOnClose);
     confirmation_->setWindowModality(Qt::WindowModal);
     QPushButton* remove = confirmation_->addButton(tr("Delete"), QMessageBox::DestructiveRole);
