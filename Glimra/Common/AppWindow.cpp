@@ -1,21 +1,27 @@
 #include "Glimra/Common/AppWindow.h"
 
-#include "Glimra/Common/AppCommands.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
 
 namespace Glimra {
+namespace {
+
+void minimiseOpenWindows()
+{
+    for (QWidget* window : AppWindow::openWindows())
+        window->showMinimized();
+}
+
+} // namespace
 
 AppWindow::AppWindow()
-    : commands_{.settings = &AppCommands::shared().settings,
-                .hide = &AppCommands::shared().hide,
-                .quit = &AppCommands::shared().quit,
-                .close = &AppCommands::shared().close}
+    : commands_{.settings = addAction(tr("Settings…"), Qt::CTRL | Qt::Key_Comma, this, &AppWindow::settingsRequested),
+                .hide = addAction(tr("Hide Glimra"), Qt::CTRL | Qt::Key_H, this, minimiseOpenWindows),
+                .quit = addAction(tr("Quit Glimra"), Qt::CTRL | Qt::Key_Q, this, &AppWindow::quitRequested),
+                .close = addAction(tr("Close"), Qt::CTRL | Qt::Key_W, this, &QWidget::close)}
 {
-    AppCommands::shared().addTo(*this);
     setAutoFillBackground(true);
 }
 

@@ -9,7 +9,7 @@ class AppWindow : public QWidget {
     Q_OBJECT
 
 public:
-    /// The commands whose keys work in every window, shared by all of them. The editor also lists them in its menu bar.
+    /// The commands whose keys work in every window. The editor also lists them in its menu bar.
     struct Commands {
         QAction* settings;
         QAction* hide; ///< Minimises all open windows.
@@ -28,6 +28,10 @@ public:
 
     /// Puts the window in the middle of the screen under the pointer.
     void centreOnScreen();
+
+signals:
+    void settingsRequested();
+    void quitRequested();
 
 private:
     Commands commands_;

@@ -1,7 +1,6 @@
 #include "Glimra/Shell/AppDelegate.h"
 
 #include "Dorravan/Text/TextReader.h"
-#include "Glimra/Common/AppCommands.h"
 #include "Glimra/Common/Prefs.h"
 #include "Glimra/Delivery/DeliveryEvents.h"
 #include "Glimra/Delivery/Library.h"
@@ -19,8 +18,6 @@ AppDelegate::AppDelegate(Platform::ScreenCapture& screen)
     connect(&menu_, &StatusMenu::countdownChosen, this, &AppDelegate::startCountdown);
     connect(&menu_, &StatusMenu::quitChosen, this, &AppDelegate::quit);
     connect(&menu_, &StatusMenu::settingsChosen, this, &AppDelegate::showSettingsWindow);
-    connect(&AppCommands::shared().settings, &QAction::triggered, this, &AppDelegate::showSettingsWindow);
-    connect(&AppCommands::shared().quit, &QAction::triggered, this, &AppDelegate::quit);
     connect(&overlay_, &OverlayController::permissionMissing, this, &AppDelegate::showFirstRunWindow);
     connect(&overlay_, &OverlayController::shotTaken, this, [this] {
         if (firstRunWindow_)
@@ -60,6 +57,7 @@ void AppDelegate::showSettingsWindow()
     if (!settingsWindow_) {
         settingsWindow_ = std::make_unique<SettingsWindow>();
         settingsWindow_->centreOnScreen();
+        listenTo(*settingsWindow_);
     }
     AppWindow::present(settingsWindow_.get());
 }
@@ -69,6 +67,7 @@ void AppDelegate::showFirstRunWindow()
     if (!firstRunWindow_) {
         firstRunWindow_ = std::make_unique<FirstRunWindow>(screen_);
         firstRunWindow_->centreOnScreen();
+        listenTo(*firstRunWindow_);
         connect(firstRunWindow_.get(), &FirstRunWindow::areaShotRequested, this, &AppDelegate::startAreaShot);
         connect(firstRunWindow_.get(), &FirstRunWindow::relaunchRequested, this, &AppDelegate::relaunchRequested);
     }
@@ -100,6 +99,12 @@ void AppDelegate::run(ShortcutName command)
     case ShortcutName::history:
         return;
     }
+}
+
+void AppDelegate::listenTo(const AppWindow& window)
+{
+    connect(&window, &AppWindow::settingsRequested, this, &AppDelegate::showSettingsWindow);
+    connect(&window, &AppWindow::quitRequested, this, &AppDelegate::quit);
 }
 
 void AppDelegate::startAreaShot()

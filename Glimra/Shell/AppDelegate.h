@@ -35,6 +35,8 @@ signals:
     void relaunchRequested();
 
 private:
+    /// For the keys that every window has.
+    void listenTo(const AppWindow& window);
     void run(ShortcutName command);
     void startAreaShot();
     void startCountdown();

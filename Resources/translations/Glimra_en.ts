@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>Glimra::AppWindow</name>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Glimra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Glimra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Glimra::Countdown</name>
     <message>
         <source>Cancel</source>

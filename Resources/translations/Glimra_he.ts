@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>Glimra::AppWindow</name>
+    <message>
+        <source>Settings…</source>
+        <translation>הגדרות…</translation>
+    </message>
+    <message>
+        <source>Hide Glimra</source>
+        <translation>הסתרת Glimra</translation>
+    </message>
+    <message>
+        <source>Quit Glimra</source>
+        <translation>יציאה מ־Glimra</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+</context>
+<context>
     <name>Glimra::Countdown</name>
     <message>
         <source>Cancel</source>

@@ -53,8 +53,9 @@ TEST(Shell, WithoutTheScreenACaptureOrCountdownShowsTheFirstRunWindowInstead)
     // A second one is never made, and a reopening leaves what shows alone.
     auto* firstRun = qobject_cast<FirstRunWindow*>(AppWindow::openWindows().value(0));
     ASSERT_TRUE(firstRun);
+    // Its keys for the settings work as in every window.
+    firstRun->commands().settings->trigger();
     firstRun->close();
-    delegate.showSettingsWindow();
     delegate.reopen();
     EXPECT_EQ(openWindows(), QStringList{u"Glimra Settings"_s});
     delegate.showFirstRunWindow();
