@@ -152,7 +152,11 @@ QWidget* SettingsWindow::aboutSection()
 
 void SettingsWindow::chooseFolder()
 {
-    auto* dialog = new QFileDialog(this, tr("Folder"), Prefs::shared().folder().value_or(Prefs::defaultFolder()));
+    // The default folder is made with the first saved shot; until then, the dialog opens where it will be.
+    QString start = Prefs::shared().folder().value_or(Prefs::defaultFolder());
+    while (!QFileInfo(start).isDir() && QFileInfo(start).path() != start)
+        start = QFileInfo(start).path();
+    auto* dialog = new QFileDialog(this, tr("Folder"), start);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);

@@ -144,3 +144,31 @@ TEST(Licenses, NameWhatTheProgramIsMadeOf)
 
 } // namespace
 } // namespace Glimra
+
+namespace Glimra {
+namespace {
+
+TEST(SettingsFile, ADamagedOneShowsTheDefaultsAndAStrangeLimitAsItIs)
+{
+    const QString path =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/Glimra/Glimra.conf"_s;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xff\x00[[=\nformat=tiff\nwindowShadow=2\nshortcut-window=Ctrl+Banana\n[General]\n"
+                          "historyLimit=77\n",
+                          87));
+    file.close();
+
+    const SettingsWindow window;
+    const QList<QComboBox*> pickers = window.findChildren<QComboBox*>();
+    ASSERT_EQ(pickers.size(), 2);
+    EXPECT_EQ(pickers[0]->currentText(), u"PNG"_s);
+    EXPECT_EQ(pickers[1]->currentText(), u"77 shots"_s);
+    EXPECT_EQ(pickers[1]->count(), 5);
+    EXPECT_TRUE(window.findChild<Switch*>(u"shadow"_s)->isChecked());
+    EXPECT_TRUE(Testing::button(window, u"Capture window"_s));
+}
+
+} // namespace
+} // namespace Glimra
