@@ -40,9 +40,11 @@ QSize Switch::sizeHint() const
 void Switch::slide()
 {
     knob_.stop();
+    update();
+    if (!isVisible() || Platform::Appearance::shared().reducesMotion())
+        return;
     knob_.setDirection(isChecked() ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
-    const bool moves = isVisible() && !Platform::Appearance::shared().reducesMotion();
-    knob_.setDuration(moves ? int(slideDuration.count()) : 0);
+    knob_.setDuration(int(slideDuration.count()));
     knob_.start();
 }
 

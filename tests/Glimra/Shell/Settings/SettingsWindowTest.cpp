@@ -1,10 +1,12 @@
 #include "Glimra/Shell/Settings/SettingsWindow.h"
 
+#include "Glimra/Common/Look.h"
 #include "Glimra/Common/Prefs.h"
 #include "Glimra/Delivery/Library.h"
 #include "Glimra/Delivery/Receipt.h"
 #include "Glimra/Shell/Settings/LicensesDialog.h"
 #include "Glimra/Shell/Settings/Switch.h"
+#include "Platform/Appearance.h"
 #include "Platform/Process/LoginItem.h"
 #include "tests/support/Testing.h"
 #include "tests/support/Warnings.h"
@@ -132,6 +134,29 @@ TEST_F(SettingsWindowTest, EverythingCanBeReachedOnALowScreen)
     ASSERT_TRUE(last);
     scroller->ensureWidgetVisible(last);
     EXPECT_FALSE(last->visibleRegion().isEmpty());
+}
+
+TEST_F(SettingsWindowTest, FollowsTheAppearanceLive)
+{
+    Look::install();
+    Switch& shadow = *window.findChild<Switch*>(u"shadow"_s);
+    const auto plate = [&] {
+        return window.grab().toImage().pixelColor(shadow.mapTo(&window, QPoint(-8, shadow.height() / 2)));
+    };
+    Platform::Appearance::shared().setDark(false);
+    EXPECT_GT(plate().lightness(), 200);
+    Platform::Appearance::shared().setDark(true);
+    EXPECT_TRUE(eventually([&] { return plate().lightness() < 60; }));
+
+    // Without motion, the switch is where it goes at once.
+    Platform::Appearance::shared().setReducesMotion(true);
+    const auto knob = [&] { return window.grab({shadow.mapTo(&window, QPoint()), shadow.size()}).toImage(); };
+    const QImage before = knob();
+    QTest::mouseClick(&shadow, Qt::LeftButton);
+    const QImage after = knob();
+    EXPECT_FALSE(after == before);
+    QTest::qWait(20);
+    EXPECT_TRUE(knob() == after);
 }
 
 TEST(Licenses, NameWhatTheProgramIsMadeOf)
