@@ -78,5 +78,18 @@ TEST_F(FirstRunWindowTest, WithoutX11ItSaysWhatIsNeededAndTakesOverOnceTheScreen
     EXPECT_FALSE(Testing::button(firstRun, u"Reopen Glimra"_s));
 }
 
+TEST(InHebrew, TheWindowsSpeakItAndAreMirrored)
+{
+    QLocale::setDefault(QLocale(u"he"_s));
+    installTranslations();
+    EXPECT_TRUE(QApplication::isRightToLeft());
+
+    Testing::FakeScreenCapture screen;
+    const FirstRunWindow window(screen);
+    EXPECT_EQ(window.layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(Testing::labelTexts(window).contains(u"שלב 2 מתוך 2"_s));
+    EXPECT_TRUE(Testing::button(window, u"לצילום הראשון"_s));
+}
+
 } // namespace
 } // namespace Glimra
