@@ -1,6 +1,7 @@
 #include "Glimra/Shell/AppDelegate.h"
 
 #include "Dorravan/Text/TextReader.h"
+#include "Glimra/Common/Prefs.h"
 #include "Glimra/Delivery/DeliveryEvents.h"
 #include "Glimra/Delivery/Library.h"
 #include "Glimra/Delivery/Output.h"
@@ -16,6 +17,12 @@ AppDelegate::AppDelegate(Platform::ScreenCapture& screen)
     connect(&menu_, &StatusMenu::commandChosen, this, &AppDelegate::run);
     connect(&menu_, &StatusMenu::countdownChosen, this, &AppDelegate::startCountdown);
     connect(&menu_, &StatusMenu::quitChosen, this, &AppDelegate::quit);
+    connect(&menu_, &StatusMenu::settingsChosen, this, &AppDelegate::showSettingsWindow);
+    connect(&overlay_, &OverlayController::permissionMissing, this, &AppDelegate::showFirstRunWindow);
+    connect(&overlay_, &OverlayController::shotTaken, this, [this] {
+        if (firstRunWindow_)
+            firstRunWindow_->close();
+    });
     connect(&countdown_, &Countdown::finished, this, &AppDelegate::startAreaShot);
     connect(&DeliveryEvents::shared(), &DeliveryEvents::confirmed, &icon_, &StatusIcon::flash);
 }
@@ -32,9 +39,40 @@ void AppDelegate::launch()
     Platform::SessionEvents::shared();
     Library::shared().catchUp();
     QThreadPool::globalInstance()->start(Dorravan::TextReader::warmUp);
+    if (!screen_.isPermitted() || !Prefs::shared().firstRunDone())
+        showFirstRunWindow();
 }
 
-void AppDelegate::reopen() {}
+void AppDelegate::reopen()
+{
+    if (!AppWindow::openWindows().isEmpty())
+        return;
+    if (!screen_.isPermitted())
+        return showFirstRunWindow();
+    run(ShortcutName::history);
+}
+
+void AppDelegate::showSettingsWindow()
+{
+    if (!settingsWindow_) {
+        settingsWindow_ = std::make_unique<SettingsWindow>();
+        settingsWindow_->centreOnScreen();
+        listenTo(*settingsWindow_);
+    }
+    AppWindow::present(settingsWindow_.get());
+}
+
+void AppDelegate::showFirstRunWindow()
+{
+    if (!firstRunWindow_) {
+        firstRunWindow_ = std::make_unique<FirstRunWindow>(screen_);
+        firstRunWindow_->centreOnScreen();
+        listenTo(*firstRunWindow_);
+        connect(firstRunWindow_.get(), &FirstRunWindow::areaShotRequested, this, &AppDelegate::startAreaShot);
+        connect(firstRunWindow_.get(), &FirstRunWindow::relaunchRequested, this, &AppDelegate::relaunchRequested);
+    }
+    AppWindow::present(firstRunWindow_.get());
+}
 
 void AppDelegate::quit()
 {
@@ -63,6 +101,12 @@ void AppDelegate::run(ShortcutName command)
     }
 }
 
+void AppDelegate::listenTo(const AppWindow& window)
+{
+    connect(&window, &AppWindow::settingsRequested, this, &AppDelegate::showSettingsWindow);
+    connect(&window, &AppWindow::quitRequested, this, &AppDelegate::quit);
+}
+
 void AppDelegate::startAreaShot()
 {
     overlay_.start(ShotMode::area);
@@ -70,8 +114,10 @@ void AppDelegate::startAreaShot()
 
 void AppDelegate::startCountdown()
 {
-    if (screen_.isPermitted())
-        countdown_.start();
+    countdown_.cancel();
+    if (!screen_.isPermitted())
+        return showFirstRunWindow();
+    countdown_.start();
 }
 
 } // namespace Glimra

@@ -2,7 +2,9 @@
 
 #include "Glimra/Capture/OverlayController.h"
 #include "Glimra/Shell/Countdown.h"
+#include "Glimra/Shell/FirstRun/FirstRunWindow.h"
 #include "Glimra/Shell/HotKeyCommands.h"
+#include "Glimra/Shell/Settings/SettingsWindow.h"
 #include "Glimra/Shell/StatusIcon.h"
 #include "Glimra/Shell/StatusMenu.h"
 
@@ -23,10 +25,18 @@ public:
     /// Ends with `readyToEnd`, once nothing can be lost.
     void quit();
 
+    /// Each is made on first use, and kept.
+    void showSettingsWindow();
+    void showFirstRunWindow();
+
 signals:
     void readyToEnd();
+    /// A new instance should take over from this one, which then quits.
+    void relaunchRequested();
 
 private:
+    /// For the keys that every window has.
+    void listenTo(const AppWindow& window);
     void run(ShortcutName command);
     void startAreaShot();
     void startCountdown();
@@ -37,6 +47,8 @@ private:
     StatusIcon icon_{menu_};
     HotKeyCommands hotKeys_;
     Countdown countdown_;
+    std::unique_ptr<SettingsWindow> settingsWindow_;
+    std::unique_ptr<FirstRunWindow> firstRunWindow_;
 };
 
 } // namespace Glimra

@@ -1,5 +1,7 @@
 #include "Glimra/Common/Look.h"
+#include "Glimra/Delivery/Receipt.h"
 #include "Glimra/Shell/AppDelegate.h"
+#include "Glimra/Shell/Translations.h"
 #include "Platform/Process/ClipboardKeeper.h"
 #include "Platform/Process/QuitRequests.h"
 #include "Platform/Process/SingleInstance.h"
@@ -26,12 +28,19 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     const QuitRequests quitRequests;
 
+    installTranslations();
     Look::install();
     const auto screen = ScreenCapture::create();
     AppDelegate delegate(*screen);
     QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, &AppDelegate::reopen);
     QObject::connect(&quitRequests, &QuitRequests::requested, &delegate, &AppDelegate::quit);
     QObject::connect(&delegate, &AppDelegate::readyToEnd, [] { QApplication::exit(); });
+    // The new instance waits until this one has ended, so that there is only ever one.
+    QObject::connect(&delegate, &AppDelegate::relaunchRequested, &delegate, [&] {
+        if (const std::error_code error = instance.relaunch())
+            return Receipt::report(Fennimor::Error(error, u"relaunch"_s));
+        delegate.quit();
+    });
     delegate.launch();
 
     const int exitCode = QApplication::exec();
