@@ -39,17 +39,30 @@ int count(const QJsonValue& value)
 {
     int total = 1;
     if (value.isArray()) {
-        for (const QJsonValue& element : value.toArray())
+        for (const auto& element : value.toArray())
             total += count(element);
     } else if (value.isObject()) {
-        for (const QJsonValue& element : value.toObject())
+        for (const auto& element : value.toObject())
             total += count(element);
     }
     return total;
 }
 
+/// The words that stored enumerations are made of, so that one kind of mark can turn into another.
+QJsonValue anotherWord(QRandomGenerator& random)
+{
+    static const std::array<QString, 24> words{
+        u"arrow"_s,     u"line"_s,    u"rectangle"_s, u"ellipse"_s,     u"pen"_s,    u"highlighter"_s,
+        u"text"_s,      u"counter"_s, u"pixelate"_s,  u"blur"_s,        u"erase"_s,  u"spotlight"_s,
+        u"magnifier"_s, u"measure"_s, u"image"_s,     u"translucent"_s, u"solid"_s,  u"both"_s,
+        u"outline"_s,   u"plain"_s,   u"pill"_s,      u"sixteenNine"_s, u"square"_s, u"auto"_s};
+    return words[random.bounded(int(words.size()))];
+}
+
 QJsonValue changed(const QJsonValue& value, QRandomGenerator& random)
 {
+    if (value.isString() && random.bounded(2))
+        return anotherWord(random);
     switch (random.bounded(6)) {
     case 0:
         if (value.isArray() && !value.toArray().isEmpty()) {

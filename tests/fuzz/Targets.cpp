@@ -113,6 +113,7 @@ const std::vector<QByteArray>& pictureSeeds()
         QImage clear = noise({33, 21}, 3).convertToFormat(QImage::Format_ARGB32);
         clear.setPixel(0, 0, 0);
         std::vector<QByteArray> made;
+        made.reserve(allFormats.size());
         for (const Format format : allFormats)
             made.push_back(*encode(clear, 1.5, format));
         return made;

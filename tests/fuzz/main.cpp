@@ -95,7 +95,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: KitFuzz FOLDER SECONDS SEED [TARGET...] | --replay TARGET FILE\n");
         return 2;
     }
-    const QString folder = arguments[1];
+    const QString& folder = arguments[1];
     const qint64 seconds = arguments[2].toLongLong();
     if (arguments.size() > 4)
         std::erase_if(targets, [&](const auto& entry) { return !arguments.sliced(4).contains(entry.first); });
