@@ -134,10 +134,14 @@ TEST(DocumentRenderer, ALensShowsEffectsButNothingThatWasCroppedAway)
     EXPECT_EQ(whole.pixel(90, 100), white);
     EXPECT_EQ(whole.pixel(113, 103), red);
 
-    // The lens lies mostly over what was cropped away, and would pull that into view.
+    // The lens lies mostly over what was cropped away, and would pull that into view, effects included.
     const Annotation outside(magnifier, {40, 50}, Point(140, 150));
+    Annotation coverOutside(erase, {95, 95}, Point(99, 105));
+    coverOutside.fillColor = RGBAColor::palette[0];
     EXPECT_EQ(renderer.render({{outside}}).pixel(105, 100), black);
-    EXPECT_EQ(renderer.render({.annotations = {outside}, .crop = Rect(100, 0, 100, 200)}).pixel(5, 100), white);
+    EXPECT_EQ(renderer.render({{coverOutside, outside}}).pixel(105, 100), red);
+    const DocumentState cropped{.annotations = {coverOutside, outside}, .crop = Rect(100, 0, 100, 200)};
+    EXPECT_EQ(renderer.render(cropped).pixel(5, 100), white);
     EXPECT_EQ(renderer.render({.crop = Rect(100, 0, 100, 200), .outputScale = 3}).pixel(0, 100), white);
 }
 
