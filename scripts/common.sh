@@ -26,8 +26,16 @@ require_packages() {
         echo "${missing[*]}" | fold -s -w 100 >&2
         return 0
     fi
+    if [ "$(id -u)" != 0 ]; then
+        # A Debian 12 installed with a root password has no sudo, and its first user may not use it.
+        if ! command -v sudo >/dev/null; then
+            echo "Installing what is missing needs root. Run this as root, then run $0 again:" >&2
+            echo "apt-get install --no-install-recommends ${missing[*]}" >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing ${missing[*]}"
-    [ "$(id -u)" = 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
