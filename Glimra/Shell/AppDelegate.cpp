@@ -18,6 +18,10 @@ AppDelegate::AppDelegate(Platform::ScreenCapture& screen)
     connect(&menu_, &StatusMenu::quitChosen, this, &AppDelegate::quit);
     connect(&countdown_, &Countdown::finished, this, &AppDelegate::startAreaShot);
     connect(&DeliveryEvents::shared(), &DeliveryEvents::confirmed, &icon_, &StatusIcon::flash);
+    connect(&DeliveryEvents::shared(), &DeliveryEvents::editRequested, this,
+            [this](const auto& document, const auto& item) { editorWindow().show(document, item); });
+    connect(&DeliveryEvents::shared(), &DeliveryEvents::openRequested, this,
+            [this](QUuid id) { editorWindow().open(id); });
 }
 
 AppDelegate::~AppDelegate()
@@ -34,13 +38,27 @@ void AppDelegate::launch()
     QThreadPool::globalInstance()->start(Dorravan::TextReader::warmUp);
 }
 
-void AppDelegate::reopen() {}
+void AppDelegate::reopen()
+{
+    if (AppWindow::openWindows().isEmpty() && screen_.isPermitted())
+        editorWindow().openHistory();
+}
 
 void AppDelegate::quit()
 {
     countdown_.cancel();
+    // A capture that is cut short goes to the editor, whose prompt then asks about it too.
     overlay_.finishOrClose();
-    Library::shared().waitForPending(this, [this] { emit readyToEnd(); });
+    Library::shared().waitForPending(this, [this] {
+        if (!editorWindow_) {
+            emit readyToEnd();
+            return;
+        }
+        editorWindow_->confirmQuit([this](bool mayQuit) {
+            if (mayQuit)
+                emit readyToEnd();
+        });
+    });
 }
 
 void AppDelegate::run(ShortcutName command)
@@ -59,13 +77,23 @@ void AppDelegate::run(ShortcutName command)
     case ShortcutName::last:
         return overlay_.start(OverlayController::LastArea{});
     case ShortcutName::history:
-        return;
+        return editorWindow().openHistory();
     }
 }
 
 void AppDelegate::startAreaShot()
 {
     overlay_.start(ShotMode::area);
+}
+
+EditorWindow& AppDelegate::editorWindow()
+{
+    if (!editorWindow_) {
+        editorWindow_ = std::make_unique<EditorWindow>();
+        connect(editorWindow_.get(), &EditorWindow::areaShotRequested, this, &AppDelegate::startAreaShot);
+        connect(editorWindow_.get(), &AppWindow::quitRequested, this, &AppDelegate::quit);
+    }
+    return *editorWindow_;
 }
 
 void AppDelegate::startCountdown()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Glimra/Capture/OverlayController.h"
+#include "Glimra/Editor/EditorWindow.h"
 #include "Glimra/Shell/Countdown.h"
 #include "Glimra/Shell/HotKeyCommands.h"
 #include "Glimra/Shell/StatusIcon.h"
@@ -30,6 +31,8 @@ private:
     void run(ShortcutName command);
     void startAreaShot();
     void startCountdown();
+    /// Made the first time that something is to be shown in it.
+    EditorWindow& editorWindow();
 
     Platform::ScreenCapture& screen_;
     OverlayController overlay_;
@@ -37,6 +40,7 @@ private:
     StatusIcon icon_{menu_};
     HotKeyCommands hotKeys_;
     Countdown countdown_;
+    std::unique_ptr<EditorWindow> editorWindow_;
 };
 
 } // namespace Glimra
