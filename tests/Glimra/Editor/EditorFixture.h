@@ -1,8 +1,8 @@
 #pragma once
 
+#include "../Delivery/DeliveryFixture.h"
 #include "Glimra/Editor/Editor.h"
 #include "Glimra/Marking/Model/Tool.h"
-#include "../Delivery/DeliveryFixture.h"
 
 namespace Glimra {
 

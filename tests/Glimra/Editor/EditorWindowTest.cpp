@@ -1,6 +1,7 @@
+#include "Glimra/Editor/EditorWindow.h"
+
 #include "EditorFixture.h"
 #include "Glimra/Editor/EditorCommands.h"
-#include "Glimra/Editor/EditorWindow.h"
 #include "Glimra/Editor/Stage/CanvasStage.h"
 #include "Glimra/Editor/View/EditorColumn.h"
 #include "Glimra/Editor/View/EditorView.h"
