@@ -141,12 +141,6 @@ void CanvasStage::keyPressEvent(QKeyEvent* event)
     QAbstractScrollArea::keyPressEvent(event);
 }
 
-void CanvasStage::showEvent(QShowEvent* event)
-{
-    QAbstractScrollArea::showEvent(event);
-    canvas_->setFocus();
-}
-
 void CanvasStage::requestZoom(double zoom, QPointF anchor)
 {
     zoomAnchor_ = anchor;
