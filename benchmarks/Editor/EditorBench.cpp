@@ -38,7 +38,7 @@ void writeFullHistory()
     const QString directory = Dorravan::HistoryStore::defaultDirectory();
     QRandomGenerator random(3);
     Dorravan::HistoryItems items;
-    const Dorravan::ShotDocument shot(Bench::Screens::busy({1440, 900}, 2), 2);
+    const Dorravan::ShotDocument shot(Bench::Screens::busy({720, 450}, 1), 1);
     Dorravan::HistoryStore store(directory);
     for (int index = 0; index < fullHistory; ++index) {
         HistoryItem item(QUuid::createUuid(), QDateTime::currentDateTime().addSecs(-60 * index),
@@ -66,12 +66,12 @@ void keepShots(qint64 count)
     if (!std::exchange(isWritten, true))
         writeFullHistory();
     Library& library = Library::shared();
+    QObject context;
     bool isDone = false;
-    library.catchUp(nullptr, [&] { isDone = true; });
+    library.catchUp(&context, [&] { isDone = true; });
     waitFor([&] { return isDone; });
     if (std::ssize(library.items()) > count) {
         library.trim(count);
-        QObject context;
         isDone = false;
         library.waitForPending(&context, [&] { isDone = true; });
         waitFor([&] { return isDone; });

@@ -67,12 +67,17 @@ void HistoryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     constexpr qreal titleGap = 6;
     const QString title =
         metrics.elidedText(item.title, Qt::ElideRight, std::max(0.0, caption.width() - dayWidth - titleGap));
+    // The title keeps its own writing direction, so that it is cut off at its own end, but stands at the leading
+    // edge of the interface.
+    const Qt::Alignment leading = isRightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment trailing = isRightToLeft ? Qt::AlignLeft : Qt::AlignRight;
     painter->setFont(font);
-    painter->setLayoutDirection(option.direction);
+    painter->setLayoutDirection(title.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     painter->setPen(Look::primaryText());
-    painter->drawText(caption, Qt::AlignLeading | Qt::AlignVCenter, title);
+    painter->drawText(caption, Qt::AlignAbsolute | leading | Qt::AlignVCenter, title);
+    painter->setLayoutDirection(option.direction);
     painter->setPen(Look::secondaryText());
-    painter->drawText(caption, Qt::AlignTrailing | Qt::AlignVCenter, day);
+    painter->drawText(caption, Qt::AlignAbsolute | trailing | Qt::AlignVCenter, day);
     painter->restore();
 }
 
