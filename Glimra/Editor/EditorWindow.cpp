@@ -50,6 +50,9 @@ EditorWindow::~EditorWindow()
     // The prompt's answers would come to a window that is going.
     line_.clear();
     delete prompt_;
+    // They all use the editor, which goes before the window's children would.
+    delete commands_;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void EditorWindow::show(const Dorravan::ShotDocument& document, const std::optional<Dorravan::HistoryItem>& item)

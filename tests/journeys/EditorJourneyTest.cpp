@@ -35,6 +35,13 @@ TEST(Editor, AKeptShotIsFoundByAWordInItAndItsMarkIsStillAMark)
         desktop,
         {.geometry = {700, 100, 500, 300}, .picture = page(u"Roses and tulips in bloom"_s), .title = u"Garden"_s});
     RunningGlimra glimra(desktop);
+    // Focus moves in its own time: keys wait for it.
+    const auto hasFocus = [&](const QString& name) {
+        return eventually([&] {
+            const auto control = desktop.controls().find(name);
+            return control && control->isFocused;
+        });
+    };
 
     // The report, with an arrow drawn across its lower half.
     const QRect area(120, 120, 300, 200);
@@ -64,6 +71,7 @@ TEST(Editor, AKeptShotIsFoundByAWordInItAndItsMarkIsStillAMark)
     ASSERT_TRUE(desktop.trayHost().trigger(u"Shot History"_s));
     ASSERT_TRUE(desktop.controls().await(u"Garden"_s, u"label"_s));
     ASSERT_TRUE(desktop.click(u"Find text"_s));
+    ASSERT_TRUE(hasFocus(u"Find text"_s));
     desktop.keyboard().type("invoice");
     const QString row = u"list item"_s;
     ASSERT_TRUE(desktop.controls().await(u"Quarterly report"_s, row));
@@ -82,6 +90,7 @@ TEST(Editor, AKeptShotIsFoundByAWordInItAndItsMarkIsStillAMark)
 
     // Picked up by its middle and deleted, it is gone from the copy.
     desktop.mouse().click(corner + (from + to) / 2 - area.topLeft());
+    ASSERT_TRUE(hasFocus(u"Shot"_s));
     desktop.keyboard().press("Delete");
     const QImage copied = pixelsOf(glimra.copiedBy([&] { desktop.keyboard().press("ctrl+c"); }));
     EXPECT_EQ(copied.size(), area.size());
