@@ -97,5 +97,18 @@ TEST(Editor, AKeptShotIsFoundByAWordInItAndItsMarkIsStillAMark)
     EXPECT_EQ(redPixels(copied), 0);
 }
 
+TEST(Editor, ASecondLaunchOpensTheEmptyEditorAndItsButtonTakesAShot)
+{
+    TestDesktop desktop(forJourney());
+    RunningGlimra glimra(desktop);
+    Process& second = desktop.start({RunningGlimra::program()});
+    EXPECT_EQ(second.wait(), 0);
+    ASSERT_TRUE(desktop.controls().await(u"No shots yet"_s));
+    EXPECT_TRUE(
+        desktop.controls().find(u"Press \u2066Ctrl+Shift+4\u2069 in any app and select an area of the screen."_s));
+    ASSERT_TRUE(desktop.click(u"Take a shot"_s));
+    EXPECT_TRUE(eventually([&] { return glimra.showsOverlay(); }));
+}
+
 } // namespace
 } // namespace Testing
