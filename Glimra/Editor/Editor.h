@@ -20,15 +20,20 @@ public:
 
     static constexpr double minimumZoom = 0.05;
     static constexpr double maximumZoom = 8;
+    /// One step of Zoom In.
+    static constexpr double zoomStep = 1.25;
 
     /// `gate` is asked before a kept shot that was opened takes the place of the shown one.
-    explicit Editor(Gate gate);
+    explicit Editor(Gate gate = {});
+    ~Editor() override;
 
     /// Null while no shot is shown.
     const std::shared_ptr<MarkModel>& model() const { return model_; }
     /// The shown shot's record, as it was when the shot was shown.
     const std::optional<HistoryItem>& item() const { return item_; }
     bool shows(QUuid id) const { return item_ && item_->id == id; }
+    /// The record's title as the library has it now, which reading may have changed since.
+    QString shownTitle() const;
 
     const QString& query() const { return query_; }
     void setQuery(const QString& query);
@@ -51,20 +56,21 @@ public:
     void hideFinds();
     void dismissFinds() { setFinds({}); }
 
-    /// Replaces the shown shot without asking.
+    /// Replaces the shown shot without asking, and looks for sensitive text in it.
     void show(const ShotDocument& document, const std::optional<HistoryItem>& item);
     /// Loads a kept shot and hands it to the gate. `done` follows, also after a failure, unless the editor has been
-    /// given something newer to show in the meantime.
+    /// given something newer to open in the meantime.
     void open(QUuid id, std::function<void()> done = {});
-    /// Deletes a kept shot. If that was the one shown, the first of the list takes its place.
+    /// Deletes a kept shot. If that was the one shown, the first of the list takes its place, once the record is gone.
     void remove(QUuid id);
     void didClose();
 
     bool hasUnsavedMarks() const;
-    /// Whether there are unsaved marks which the history cannot be trusted to take.
+    /// Whether there are unsaved marks which the history cannot be trusted to take: it is off, it does not hold the
+    /// shot, or it failed to write the shot last time.
     bool wouldLoseMarks() const;
     bool lastWriteFailed() const { return model_ && lastWriteFailed_; }
-    /// Burns the hiding marks in and hands the marks to the history. They count as kept from then on.
+    /// Ends typing, burns the hiding marks in and hands the marks to the history. They count as kept from then on.
     void keepMarks();
 
     // These four only beep while a mouse button is held, and report their own failures.
@@ -79,6 +85,8 @@ signals:
     /// Another model, or none, and with it the item. The model before it lives until this has been delivered.
     void shotChanged();
     void queryChanged();
+    /// The visible items, after the query or the library changed.
+    void visibleItemsChanged();
     void zoomChanged();
     void shownZoomChanged();
     void moreIsOpenChanged();

@@ -3,9 +3,14 @@
 #include "Glimra/Common/AppWindow.h"
 #include "Glimra/Editor/Editor.h"
 
+#include <QMessageBox>
+#include <QPointer>
+
 #include <deque>
 
 namespace Glimra {
+
+class EditorCommands;
 
 /// The one window of the editor. Closing hides it and lets go of the shot; the search text stays.
 ///
@@ -19,6 +24,7 @@ public:
     ~EditorWindow() override;
 
     Editor& editor() { return editor_; }
+    EditorCommands& commands() { return *commands_; }
 
     // These three present the window.
 
@@ -32,13 +38,20 @@ public:
     /// the user has copied them or given them up. It waits for the library's pending work, so hold none meanwhile.
     void confirmQuit(std::function<void(bool mayQuit)> answer);
 
+    /// The close prompt while it is up.
+    QMessageBox* prompt() const { return prompt_; }
+
 signals:
     /// The button of the empty editor.
     void areaShotRequested();
 
 private:
     /// What has become of the shown shot's marks.
-    enum class Verdict { safe, released, stay };
+    enum class Verdict {
+        safe, ///< They are kept, or the history will keep them.
+        released, ///< The user copied them, or gave them up.
+        stay, ///< The shot stays as it is.
+    };
     using Continuation = std::function<void(Verdict)>;
 
     void confirmClose(Continuation next);
@@ -52,7 +65,10 @@ private:
     void resizeEvent(QResizeEvent* event) override;
 
     Editor editor_;
+    EditorCommands* commands_; ///< A child.
     std::deque<Continuation> line_;
+    QPointer<QMessageBox> prompt_;
+    bool mayClose_ = false;
 };
 
 } // namespace Glimra

@@ -25,6 +25,10 @@ AppDelegate::AppDelegate(Platform::ScreenCapture& screen)
     });
     connect(&countdown_, &Countdown::finished, this, &AppDelegate::startAreaShot);
     connect(&DeliveryEvents::shared(), &DeliveryEvents::confirmed, &icon_, &StatusIcon::flash);
+    connect(&DeliveryEvents::shared(), &DeliveryEvents::editRequested, this,
+            [this](const auto& document, const auto& item) { editorWindow().show(document, item); });
+    connect(&DeliveryEvents::shared(), &DeliveryEvents::openRequested, this,
+            [this](QUuid id) { editorWindow().open(id); });
 }
 
 AppDelegate::~AppDelegate()
@@ -77,8 +81,18 @@ void AppDelegate::showFirstRunWindow()
 void AppDelegate::quit()
 {
     countdown_.cancel();
+    // A capture that is cut short goes to the editor, whose prompt then asks about it too.
     overlay_.finishOrClose();
-    Library::shared().waitForPending(this, [this] { emit readyToEnd(); });
+    Library::shared().waitForPending(this, [this] {
+        if (!editorWindow_) {
+            emit readyToEnd();
+            return;
+        }
+        editorWindow_->confirmQuit([this](bool mayQuit) {
+            if (mayQuit)
+                emit readyToEnd();
+        });
+    });
 }
 
 void AppDelegate::run(ShortcutName command)
@@ -97,7 +111,7 @@ void AppDelegate::run(ShortcutName command)
     case ShortcutName::last:
         return overlay_.start(OverlayController::LastArea{});
     case ShortcutName::history:
-        return;
+        return editorWindow().openHistory();
     }
 }
 
@@ -110,6 +124,16 @@ void AppDelegate::listenTo(const AppWindow& window)
 void AppDelegate::startAreaShot()
 {
     overlay_.start(ShotMode::area);
+}
+
+EditorWindow& AppDelegate::editorWindow()
+{
+    if (!editorWindow_) {
+        editorWindow_ = std::make_unique<EditorWindow>();
+        connect(editorWindow_.get(), &EditorWindow::areaShotRequested, this, &AppDelegate::startAreaShot);
+        listenTo(*editorWindow_);
+    }
+    return *editorWindow_;
 }
 
 void AppDelegate::startCountdown()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Glimra/Capture/OverlayController.h"
+#include "Glimra/Editor/EditorWindow.h"
 #include "Glimra/Shell/Countdown.h"
 #include "Glimra/Shell/FirstRun/FirstRunWindow.h"
 #include "Glimra/Shell/HotKeyCommands.h"
@@ -40,6 +41,8 @@ private:
     void run(ShortcutName command);
     void startAreaShot();
     void startCountdown();
+    /// Made the first time that something is to be shown in it.
+    EditorWindow& editorWindow();
 
     Platform::ScreenCapture& screen_;
     OverlayController overlay_;
@@ -49,6 +52,7 @@ private:
     Countdown countdown_;
     std::unique_ptr<SettingsWindow> settingsWindow_;
     std::unique_ptr<FirstRunWindow> firstRunWindow_;
+    std::unique_ptr<EditorWindow> editorWindow_;
 };
 
 } // namespace Glimra

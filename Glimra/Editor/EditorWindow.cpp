@@ -1,0 +1,207 @@
+#include "Glimra/Editor/EditorWindow.h"
+
+#include "Glimra/Common/Prefs.h"
+#include "Glimra/Delivery/Library.h"
+#include "Glimra/Editor/EditorCommands.h"
+#include "Glimra/Editor/View/EditorView.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace Glimra {
+namespace {
+
+const QString frameName = u"editor"_s;
+constexpr QSize startingSize(1160, 700);
+constexpr QSize smallestSize(1010, 560);
+
+} // namespace
+
+EditorWindow::EditorWindow()
+    : editor_([this](std::function<void()> replace) { replaceShot(std::move(replace)); })
+    , commands_(new EditorCommands(editor_, *this))
+{
+    setWindowTitle(tr("Glimra"));
+    setObjectName(frameName);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMinimumSize(smallestSize);
+
+    auto* view = new EditorView(editor_);
+    connect(view, &EditorView::areaShotRequested, this, &EditorWindow::areaShotRequested);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->setMenuBar(commands_->makeMenuBar());
+    layout->addWidget(view);
+
+    if (!restoreGeometry(Prefs::shared().windowFrame(frameName))) {
+        resize(startingSize);
+        centreOnScreen();
+    }
+}
+
+EditorWindow::~EditorWindow()
+{
+    // The prompt's answers would come to a window that is going.
+    line_.clear();
+    delete prompt_;
+    // They all use the editor, which goes before the window's children would.
+    delete commands_;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void EditorWindow::show(const Dorravan::ShotDocument& document, const std::optional<Dorravan::HistoryItem>& item)
+{
+    replaceShot([this, document, item] {
+        editor_.show(document, item);
+        present(this);
+    });
+}
+
+void EditorWindow::open(QUuid id)
+{
+    editor_.open(id, [this] { present(this); });
+}
+
+void EditorWindow::openHistory()
+{
+    Library& library = Library::shared();
+    library.catchUp(this, [this, &library] {
+        if (!editor_.model() && !library.items().empty())
+            editor_.open(library.items().front().id, [this] { present(this); });
+        else
+            present(this);
+    });
+}
+
+void EditorWindow::confirmQuit(std::function<void(bool mayQuit)> answer)
+{
+    confirmClose([this, answer = std::move(answer)](Verdict verdict) {
+        if (verdict == Verdict::stay) {
+            answer(false);
+            return;
+        }
+        editor_.keepMarks();
+        Library::shared().waitForPending(this, [this, answer, verdict] {
+            // The marks that were to go into the history did not: the notice says so, and they are still here.
+            const bool isLost = verdict == Verdict::safe && editor_.lastWriteFailed();
+            if (isLost)
+                present(this);
+            answer(!isLost);
+        });
+    });
+}
+
+void EditorWindow::replaceShot(std::function<void()> replace)
+{
+    if (!isVisible()) {
+        replace();
+        return;
+    }
+    confirmClose([replace = std::move(replace)](Verdict verdict) {
+        if (verdict != Verdict::stay)
+            replace();
+    });
+}
+
+void EditorWindow::confirmClose(Continuation next)
+{
+    line_.push_back(std::move(next));
+    if (line_.size() == 1)
+        askFirstInLine();
+}
+
+void EditorWindow::askFirstInLine()
+{
+    if (line_.empty())
+        return;
+    // Typing that has not ended yet counts among the marks.
+    if (editor_.model())
+        editor_.model()->finishText();
+    // A minimised window still shows its shot.
+    if (!isVisible() || !editor_.wouldLoseMarks()) {
+        answerFirstInLine(Verdict::safe);
+        return;
+    }
+
+    prompt_ = new QMessageBox(QMessageBox::Warning, tr("Glimra"), tr("Copy the shot before closing?"),
+                              QMessageBox::NoButton, this);
+    const bool isOff = Prefs::shared().historyLimit() < 1;
+    prompt_->setInformativeText(isOff ? tr("The shot history is off, so your marks would be lost.")
+                                : editor_.lastWriteFailed() ? tr("The shot history could not keep your marks.")
+                                                            : tr("This shot is not in the shot history, so your "
+                                                                 "marks would be lost."));
+    QPushButton* copy = prompt_->addButton(tr("Copy and close"), QMessageBox::AcceptRole);
+    prompt_->addButton(tr("Cancel"), QMessageBox::RejectRole);
+    QPushButton* discard = prompt_->addButton(tr("Close without copying"), QMessageBox::DestructiveRole);
+    prompt_->setDefaultButton(copy);
+    prompt_->setWindowModality(Qt::WindowModal);
+    prompt_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(prompt_, &QMessageBox::finished, this, [this, prompt = prompt_, copy, discard] {
+        const QAbstractButton* chosen = prompt->clickedButton();
+        if (chosen == discard) {
+            answerFirstInLine(Verdict::released);
+        } else if (chosen == copy) {
+            // Only a copy that is on the clipboard lets the shot go.
+            editor_.copy([this](bool isCopied) { answerFirstInLine(isCopied ? Verdict::released : Verdict::stay); });
+        } else {
+            answerFirstInLine(Verdict::stay);
+        }
+    });
+    AppWindow::present(this);
+    prompt_->open();
+}
+
+void EditorWindow::answerFirstInLine(Verdict verdict)
+{
+    if (line_.empty())
+        return;
+    const Continuation next = std::move(line_.front());
+    line_.pop_front();
+    next(verdict);
+    askFirstInLine();
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event)
+{
+    if (editor_.model())
+        editor_.model()->finishText();
+    if (mayClose_ || (line_.empty() && !editor_.wouldLoseMarks())) {
+        event->accept();
+        editor_.didClose();
+        return;
+    }
+    event->ignore();
+    confirmClose([this](Verdict verdict) {
+        if (verdict == Verdict::stay)
+            return;
+        mayClose_ = true;
+        close();
+        mayClose_ = false;
+    });
+}
+
+void EditorWindow::moveEvent(QMoveEvent* event)
+{
+    AppWindow::moveEvent(event);
+    saveFrame();
+}
+
+void EditorWindow::resizeEvent(QResizeEvent* event)
+{
+    AppWindow::resizeEvent(event);
+    saveFrame();
+}
+
+void EditorWindow::saveFrame()
+{
+    if (isVisible())
+        Prefs::shared().setWindowFrame(frameName, saveGeometry());
+}
+
+} // namespace Glimra

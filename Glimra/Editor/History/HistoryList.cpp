@@ -1,0 +1,132 @@
+#include "Glimra/Editor/History/HistoryList.h"
+
+#include "Glimra/Common/Look.h"
+#include "Glimra/Common/Widgets/Label.h"
+#include "Glimra/Common/Widgets/Stacks.h"
+#include "Glimra/Delivery/Library.h"
+#include "Glimra/Editor/History/HistoryModel.h"
+#include "Glimra/Editor/History/HistoryRowDelegate.h"
+#include "Glimra/Editor/History/SearchField.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+
+namespace Glimra {
+namespace {
+
+/// Rows that show the open shot as selected, whatever was last clicked: a click only asks the editor to open it.
+class HistoryRows : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& /*index*/,
+                                                         const QEvent* /*event*/) const override
+    {
+        return QItemSelectionModel::NoUpdate;
+    }
+};
+
+} // namespace
+
+HistoryList::HistoryList(Editor& editor, QWidget* parent)
+    : QWidget(parent)
+    , editor_(editor)
+    , search_(new SearchField)
+    , rows_(new HistoryRows)
+    , model_(new HistoryModel(editor, this))
+    , nothingFound_(new Label(tr("Nothing found"), Look::font(13), Look::secondaryText))
+{
+    setFixedWidth(width);
+    setAccessibleName(tr("Shot history"));
+
+    rows_->setModel(model_);
+    rows_->setItemDelegate(new HistoryRowDelegate(rows_));
+    rows_->setAccessibleName(tr("Shots"));
+    rows_->setFrameShape(QFrame::NoFrame);
+    rows_->setUniformItemSizes(true);
+    rows_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    rows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows_->setSelectionMode(QAbstractItemView::SingleSelection);
+    rows_->setContextMenuPolicy(Qt::CustomContextMenu);
+    rows_->setMouseTracking(true);
+    rows_->viewport()->setAutoFillBackground(false);
+    rows_->setAutoFillBackground(false);
+    rows_->setStyleSheet(u"QListView { background: transparent; }"_s);
+    rows_->verticalScrollBar()->setSingleStep(24);
+    nothingFound_->setAlignment(Qt::AlignHCenter);
+
+    QBoxLayout* column = makeColumn(0, this);
+    QBoxLayout* top = makeRow(0);
+    top->setContentsMargins(HistoryRowDelegate::sidePadding, 12, HistoryRowDelegate::sidePadding, 12);
+    top->addWidget(search_);
+    column->addLayout(top);
+    column->addWidget(nothingFound_);
+    column->addSpacing(2);
+    column->addWidget(rows_, 1);
+
+    connect(search_, &SearchField::textEdited, &editor, &Editor::setQuery);
+    connect(&editor, &Editor::queryChanged, this, [this] { search_->setText(editor_.query()); });
+    const auto openRow = [this](const QModelIndex& index) {
+        editor_.open(index.data(HistoryModel::itemRole).value<Dorravan::HistoryItem>().id);
+    };
+    connect(rows_, &QListView::clicked, this, openRow);
+    connect(rows_, &QListView::activated, this, openRow);
+    connect(rows_, &QWidget::customContextMenuRequested, this, &HistoryList::showMenu);
+    connect(&editor, &Editor::shotChanged, this, &HistoryList::followEditor);
+    connect(model_, &QAbstractItemModel::modelReset, this, &HistoryList::followEditor);
+    followEditor();
+}
+
+void HistoryList::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter(this).fillRect(rect(), Look::panelBackground());
+}
+
+void HistoryList::followEditor()
+{
+    const int row = editor_.item() ? model_->rowOf(editor_.item()->id) : -1;
+    QItemSelectionModel& selection = *rows_->selectionModel();
+    if (row < 0) {
+        selection.clearSelection();
+    } else {
+        selection.setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
+        rows_->scrollTo(model_->index(row));
+    }
+    nothingFound_->setVisible(model_->items().empty() && !editor_.query().isEmpty());
+}
+
+void HistoryList::showMenu(QPoint position)
+{
+    const QModelIndex index = rows_->indexAt(position);
+    if (!index.isValid())
+        return;
+    const QUuid id = index.data(HistoryModel::itemRole).value<Dorravan::HistoryItem>().id;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(tr("Delete…"), this, [this, id] { confirmRemoval(id); });
+    menu->popup(rows_->viewport()->mapToGlobal(position));
+}
+
+void HistoryList::confirmRemoval(QUuid id)
+{
+    auto* dialog =
+        new QMessageBox(QMessageBox::Warning, tr("Glimra"), tr("Delete this shot?"), QMessageBox::NoButton, window());
+    dialog->setInformativeText(tr("It cannot be brought back. Files you saved stay."));
+    QPushButton* remove = dialog->addButton(tr("Delete"), QMessageBox::DestructiveRole);
+    dialog->setDefaultButton(dialog->addButton(QMessageBox::Cancel));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QMessageBox::finished, this, [this, dialog, remove, id] {
+        if (dialog->clickedButton() == remove)
+            editor_.remove(id);
+    });
+    dialog->open();
+}
+
+} // namespace Glimra

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Glimra/Editor/Editor.h"
+
+#include <QListView>
+
+class QLabel;
+
+namespace Glimra {
+
+class HistoryModel;
+class SearchField;
+
+/// The column of kept shots beside the canvas: a search over their text, titles and programs, and a row for each
+/// shot. A click opens it; its context menu deletes it, once the user has confirmed that.
+class HistoryList : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int width = 190;
+
+    explicit HistoryList(Editor& editor, QWidget* parent = nullptr);
+
+    SearchField& searchField() const { return *search_; }
+    QListView& rows() const { return *rows_; }
+    /// Asks whether to delete the shot, as the context menu does.
+    void confirmRemoval(QUuid id);
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+    void followEditor();
+    void showMenu(QPoint position);
+
+    Editor& editor_;
+    SearchField* search_;
+    QListView* rows_;
+    HistoryModel* model_;
+    QLabel* nothingFound_;
+};
+
+} // namespace Glimra

@@ -1,0 +1,278 @@
+#include "EditorFixture.h"
+#include "Fennimor/UuidText.h"
+#include "Platform/Clipboard.h"
+#include "tests/support/Warnings.h"
+
+#include <QDir>
+
+namespace Glimra {
+namespace {
+
+using Testing::eventually;
+
+class EditorTest : public EditorFixture {
+protected:
+    Editor editor;
+};
+
+TEST_F(EditorTest, AKeptShotIsFoundByItsWordsAndReopenedWithItsMarksStillEditable)
+{
+    const HistoryItem invoice = keep(shot(u"Invoice overview"_s), {.app = u"Ledger"_s});
+    const HistoryItem garden = keep(shot(u"Garden photos"_s));
+    for (const auto& [query, found] : std::initializer_list<std::pair<QString, std::vector<QUuid>>>{
+             {u""_s, {garden.id, invoice.id}},
+             {u"GARDEN"_s, {garden.id}},
+             {u"ledger overview"_s, {invoice.id}},
+             {u"  "_s, {garden.id, invoice.id}},
+             {u"invoice garden"_s, {}},
+         }) {
+        editor.setQuery(query);
+        std::vector<QUuid> ids;
+        for (const HistoryItem& item : editor.visibleItems())
+            ids.push_back(item.id);
+        EXPECT_EQ(ids, found) << query.toStdString();
+    }
+
+    open(editor, invoice.id);
+    editor.model()->add(arrow());
+    EXPECT_TRUE(editor.hasUnsavedMarks());
+    EXPECT_FALSE(editor.wouldLoseMarks());
+    editor.didClose();
+    EXPECT_FALSE(editor.model());
+    settle();
+
+    open(editor, invoice.id);
+    ASSERT_EQ(editor.model()->state().annotations.size(), 1);
+    EXPECT_EQ(editor.model()->state().annotations.front().kind, Fennimor::AnnotationKind::arrow);
+    EXPECT_FALSE(editor.hasUnsavedMarks());
+    editor.model()->setSelectedID(editor.model()->state().annotations.front().id);
+    editor.model()->deleteSelected();
+    EXPECT_TRUE(editor.model()->state().annotations.empty());
+    EXPECT_EQ(editor.query(), u"invoice garden"_s);
+}
+
+TEST_F(EditorTest, ShowingAShotStartsAfreshButKeepsTheToolAndTheSearch)
+{
+    editor.setQuery(u"words"_s);
+    editor.show(shot(), std::nullopt);
+    EXPECT_EQ(editor.model()->tool(), Tool::arrow);
+    for (const auto& [chosen, next] : {std::pair(Tool::pen, Tool::pen), std::pair(Tool::crop, Tool::arrow)}) {
+        editor.model()->setTool(chosen);
+        editor.setZoom(2.0);
+        editor.setMoreIsOpen(true);
+        const MarkModel* before = editor.model().get();
+        editor.show(shot(), std::nullopt);
+        EXPECT_NE(editor.model().get(), before);
+        EXPECT_EQ(editor.model()->tool(), next);
+        EXPECT_EQ(editor.zoom(), std::nullopt);
+        EXPECT_FALSE(editor.moreIsOpen());
+    }
+    EXPECT_EQ(editor.query(), u"words"_s);
+    editor.setZoom(100.0);
+    EXPECT_EQ(editor.zoom(), Editor::maximumZoom);
+}
+
+TEST_F(EditorTest, MarksCountAsSafeOnlyWhereTheHistoryCanTakeThem)
+{
+    const HistoryItem kept = keep(shot());
+    ShotDocument marked = shot();
+    marked.state.annotations.push_back(arrow());
+
+    const auto markedInEditor = [&](const std::optional<HistoryItem>& item) {
+        editor.show(shot(), item);
+        editor.model()->add(arrow());
+    };
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        bool wouldLose;
+    } cases[] = {
+        {"unmarked", [&] { editor.show(shot(), kept); }, false},
+        {"kept and marked", [&] { markedInEditor(kept); }, false},
+        {"without a record", [&] { markedInEditor(std::nullopt); }, true},
+        {"arrived marked without a record", [&] { editor.show(marked, std::nullopt); }, true},
+        {"arrived marked with a record", [&] { editor.show(marked, kept); }, false},
+        {"history off",
+         [&] {
+             markedInEditor(kept);
+             Prefs::shared().setHistoryLimit(0);
+         },
+         true},
+        {"record gone",
+         [&] {
+             HistoryItem gone = kept;
+             gone.id = QUuid::createUuid();
+             markedInEditor(gone);
+         },
+         true},
+    };
+    for (const auto& [what, arrange, wouldLose] : cases) {
+        Prefs::shared().setHistoryLimit(200);
+        arrange();
+        EXPECT_EQ(editor.wouldLoseMarks(), wouldLose) << what;
+    }
+
+    // Typing counts once it ends, which the close prompt makes it do.
+    Prefs::shared().setHistoryLimit(0);
+    editor.show(shot(), kept);
+    const Fennimor::Annotation text(Fennimor::AnnotationKind::text, Fennimor::Point(10, 10), std::nullopt,
+                                    MarkModel::styleFor(Tool::text));
+    editor.model()->add(text);
+    editor.model()->editText(text.id, true);
+    editor.keepMarks();
+    EXPECT_FALSE(editor.model()->editingID());
+}
+
+TEST_F(EditorTest, AFailedWriteLeavesTheMarksUnsavedAndTheRetryKeepsNothingOfWhatWasHidden)
+{
+    const HistoryItem item = keep(shot(u"Salary overview"_s, u"Second line"_s));
+    ASSERT_EQ(item.title, u"Salary overview"_s);
+    open(editor, item.id);
+    editor.model()->hide({{0, 0, 300, 50}});
+    {
+        const Testing::ExpectedWarnings log;
+        const auto obstacle = obstruct(history);
+        editor.keepMarks();
+        settle();
+        EXPECT_TRUE(editor.lastWriteFailed());
+        EXPECT_TRUE(editor.hasUnsavedMarks());
+        EXPECT_TRUE(editor.wouldLoseMarks());
+    }
+    // The hiding mark is burned in by now; the retry writes it all the same.
+    EXPECT_TRUE(editor.model()->pixelCoverRects().empty());
+    editor.keepMarks();
+    settle();
+    EXPECT_FALSE(editor.hasUnsavedMarks());
+    EXPECT_EQ(library.item(item.id)->title, u"Shot"_s);
+
+    ASSERT_TRUE(eventually([&] { return library.item(item.id)->isRead == true; }));
+    const HistoryItem reread = *library.item(item.id);
+    EXPECT_EQ(reread.text, u"Second line"_s);
+    EXPECT_EQ(reread.title, u"Second line"_s);
+    EXPECT_EQ(storedPicture(item.id).pixelColor(20, 20), QColor(0x1C1D20));
+    library.loadPreview(item.id);
+    ASSERT_TRUE(eventually([&] { return !library.preview(item.id).isNull(); }));
+    EXPECT_EQ(library.preview(item.id).pixelColor(10, 10), QColor(0x1C1D20));
+    QFile index(history + u"/index.json"_s);
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(index.readAll().contains("Salary"));
+}
+
+TEST_F(EditorTest, TextHiddenWhileItWasStillBeingReadIsGoneFromTheIndex)
+{
+    std::optional<HistoryItem> added;
+    library.add(shot(u"Salary overview"_s, u"Second line"_s), {}, [&](const auto& item) { added = item; });
+    settle();
+    ASSERT_TRUE(added);
+    // The reading of the first version is still running.
+    open(editor, added->id);
+    editor.model()->hide({{0, 0, 300, 50}});
+    editor.keepMarks();
+    settle();
+    ASSERT_TRUE(eventually([&] { return library.item(added->id)->isRead == true; }));
+    EXPECT_EQ(library.item(added->id)->text, u"Second line"_s);
+    EXPECT_FALSE(library.item(added->id)->title.contains(u"Salary"_s));
+}
+
+TEST_F(EditorTest, AFailedDeletionLeavesTheShotAndItsMarks)
+{
+    const HistoryItem older = keep(shot(u"Older"_s));
+    const HistoryItem shown = keep(shot(u"Shown"_s));
+    open(editor, shown.id);
+    editor.model()->add(arrow());
+    {
+        const Testing::ExpectedWarnings log;
+        const auto obstacle = obstruct(history);
+        editor.remove(shown.id);
+        settle();
+        EXPECT_EQ(card(), QStringList(saveFailure));
+    }
+    ASSERT_TRUE(editor.shows(shown.id));
+    EXPECT_EQ(editor.model()->state().annotations.size(), 1);
+    EXPECT_TRUE(editor.hasUnsavedMarks());
+
+    editor.remove(older.id);
+    settle();
+    EXPECT_TRUE(editor.shows(shown.id));
+    editor.setQuery(u"Shown"_s);
+    editor.remove(shown.id);
+    settle();
+    EXPECT_FALSE(editor.model());
+    editor.setQuery({});
+    EXPECT_TRUE(editor.visibleItems().empty());
+}
+
+TEST_F(EditorTest, DeletingTheShownShotOpensTheFirstOneListed)
+{
+    const HistoryItem older = keep(shot(u"Older"_s));
+    const HistoryItem shown = keep(shot(u"Shown"_s));
+    open(editor, shown.id);
+    editor.remove(shown.id);
+    EXPECT_TRUE(eventually([&] { return editor.shows(older.id); }));
+}
+
+TEST_F(EditorTest, AShotWhoseFilesAreDamagedGivesANoticeAndTheEditorGoesOn)
+{
+    const Testing::ExpectedWarnings log;
+    const HistoryItem damaged = keep(shot(u"Damaged"_s));
+    const HistoryItem sound = keep(shot(u"Sound"_s));
+    open(editor, sound.id);
+    QFile picture(history + u"/"_s + Fennimor::uuidText(damaged.id) + u"/picture.png"_s);
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    picture.write("not a picture");
+    picture.close();
+
+    editor.open(damaged.id);
+    ASSERT_TRUE(eventually([] { return Receipt::panel(); }));
+    EXPECT_EQ(card(), QStringList(otherFailure));
+    EXPECT_TRUE(editor.shows(sound.id));
+    editor.didClose();
+    open(editor, sound.id);
+}
+
+TEST_F(EditorTest, ACopyKeepsTheMarksThatWentAndNotThoseMadeMeanwhile)
+{
+    const HistoryItem item = keep(shot());
+    Prefs::shared().setHistoryLimit(0);
+    open(editor, item.id);
+    editor.model()->add(arrow());
+    std::optional<bool> copied;
+    editor.copy([&](bool isCopied) { copied = isCopied; });
+    ASSERT_TRUE(eventually([&] { return copied.has_value(); }));
+    EXPECT_TRUE(*copied);
+    EXPECT_FALSE(editor.hasUnsavedMarks());
+    EXPECT_THAT(card(), testing::Contains(u"Copied"_s));
+
+    editor.copy([&](bool isCopied) { copied = isCopied; });
+    editor.model()->add(arrow());
+    copied.reset();
+    ASSERT_TRUE(eventually([&] { return copied.has_value(); }));
+    EXPECT_TRUE(editor.hasUnsavedMarks());
+
+    const Testing::ExpectedWarnings log;
+    Platform::Clipboard::shared().setRefusing(true);
+    const auto restore = qScopeGuard([] { Platform::Clipboard::shared().setRefusing(false); });
+    copied.reset();
+    editor.copy([&](bool isCopied) { copied = isCopied; });
+    ASSERT_TRUE(eventually([&] { return copied.has_value(); }));
+    EXPECT_FALSE(*copied);
+    EXPECT_TRUE(editor.hasUnsavedMarks());
+}
+
+TEST_F(EditorTest, AFindThatArrivesForAnEarlierShotIsDropped)
+{
+    editor.show(shot(u"anna@example.org"_s), std::nullopt);
+    editor.show(shot(u"Nothing to see"_s), std::nullopt);
+    backgroundPool().waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(editor.finds().empty());
+
+    editor.show(shot(u"anna@example.org"_s), std::nullopt);
+    ASSERT_TRUE(eventually([&] { return !editor.finds().empty(); }));
+    editor.hideFinds();
+    EXPECT_TRUE(editor.finds().empty());
+    EXPECT_EQ(editor.model()->pixelCoverRects().size(), 1);
+}
+
+} // namespace
+} // namespace Glimra

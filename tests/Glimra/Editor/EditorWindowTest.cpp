@@ -1,0 +1,190 @@
+#include "Glimra/Editor/EditorWindow.h"
+
+#include "EditorFixture.h"
+#include "Glimra/Editor/EditorCommands.h"
+#include "Glimra/Editor/Stage/CanvasStage.h"
+#include "Glimra/Editor/View/EditorColumn.h"
+#include "Glimra/Editor/View/EditorView.h"
+#include "Platform/Clipboard.h"
+#include "tests/support/Warnings.h"
+
+#include <QMessageBox>
+#include <QWheelEvent>
+
+namespace Glimra {
+namespace {
+
+using Testing::eventually;
+
+class EditorWindowTest : public EditorFixture {
+protected:
+    EditorWindowTest() { Prefs::shared().setHistoryLimit(0); }
+
+    /// A shown window with a marked shot that the history does not hold.
+    void showMarked()
+    {
+        window.show(shot(), std::nullopt);
+        window.editor().model()->add(arrow());
+        ASSERT_TRUE(window.isVisible());
+    }
+
+    /// Waits for the close prompt and answers it.
+    void answer(const QString& button)
+    {
+        ASSERT_TRUE(eventually([&] { return window.prompt() && window.prompt()->isVisible(); }));
+        Testing::click(*window.prompt(), button);
+    }
+
+    Editor& editor() { return window.editor(); }
+    CanvasStage& stage() { return window.findChild<EditorView*>()->column()->stage(); }
+
+    EditorWindow window;
+};
+
+TEST_F(EditorWindowTest, ClosingAsksOnlyWhenMarksWouldBeLost)
+{
+    window.show(shot(), std::nullopt);
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(editor().model());
+
+    showMarked();
+    EXPECT_FALSE(window.close());
+    answer(u"Cancel"_s);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(editor().hasUnsavedMarks());
+
+    // Also when it lies minimised, out of sight.
+    window.showMinimized();
+    window.close();
+    answer(u"Close without copying"_s);
+    EXPECT_TRUE(eventually([&] { return !window.isVisible(); }));
+    EXPECT_FALSE(editor().model());
+}
+
+TEST_F(EditorWindowTest, CopyAndCloseClosesOnlyOnceTheShotIsOnTheClipboard)
+{
+    showMarked();
+    {
+        const Testing::ExpectedWarnings log;
+        Platform::Clipboard::shared().setRefusing(true);
+        const auto restore = qScopeGuard([] { Platform::Clipboard::shared().setRefusing(false); });
+        window.close();
+        answer(u"Copy and close"_s);
+        ASSERT_TRUE(eventually([] { return card() == QStringList(u"That did not work. Try again."_s); }));
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(editor().hasUnsavedMarks());
+    }
+    window.close();
+    answer(u"Copy and close"_s);
+    ASSERT_TRUE(eventually([&] { return !window.isVisible(); }));
+    EXPECT_THAT(card(), testing::Contains(u"Copied"_s));
+}
+
+TEST_F(EditorWindowTest, AShotThatArrivesWhileThePromptIsUpWaitsForItsAnswer)
+{
+    showMarked();
+    const MarkModel* marked = editor().model().get();
+    window.close();
+    ASSERT_TRUE(eventually([&] { return window.prompt(); }));
+    window.show(shot(u"Newer"_s), std::nullopt);
+    window.show(shot(u"Newest"_s), std::nullopt);
+    answer(u"Cancel"_s);
+    // Both replacements wait behind the close, and are asked about in turn.
+    answer(u"Cancel"_s);
+    answer(u"Cancel"_s);
+    EXPECT_EQ(editor().model().get(), marked);
+    EXPECT_TRUE(window.isVisible());
+
+    window.show(shot(u"Newer"_s), std::nullopt);
+    answer(u"Close without copying"_s);
+    EXPECT_NE(editor().model().get(), marked);
+    EXPECT_TRUE(eventually([&] { return !window.prompt(); }));
+}
+
+TEST_F(EditorWindowTest, QuittingStopsWhenTheLastWriteOfTheMarksFails)
+{
+    Prefs::shared().setHistoryLimit(200);
+    const HistoryItem item = keep(shot());
+    window.open(item.id);
+    ASSERT_TRUE(eventually([&] { return editor().shows(item.id); }));
+    editor().model()->add(arrow());
+
+    std::optional<bool> mayQuit;
+    {
+        const Testing::ExpectedWarnings log;
+        const auto obstacle = obstruct(history);
+        window.confirmQuit([&](bool answer) { mayQuit = answer; });
+        ASSERT_TRUE(eventually([&] { return mayQuit.has_value(); }));
+        EXPECT_FALSE(*mayQuit);
+    }
+    // Now the history cannot be trusted with them, so the prompt asks.
+    mayQuit.reset();
+    window.confirmQuit([&](bool answer) { mayQuit = answer; });
+    answer(u"Cancel"_s);
+    ASSERT_TRUE(eventually([&] { return mayQuit.has_value(); }));
+    EXPECT_FALSE(*mayQuit);
+    mayQuit.reset();
+    window.confirmQuit([&](bool answer) { mayQuit = answer; });
+    answer(u"Close without copying"_s);
+    ASSERT_TRUE(eventually([&] { return mayQuit.has_value(); }));
+    EXPECT_TRUE(*mayQuit);
+}
+
+TEST_F(EditorWindowTest, CommandsAreEnabledByWhatTheyWouldActOn)
+{
+    EditorCommands& commands = window.commands();
+    const auto enabled = [&] {
+        std::vector<bool> states;
+        for (const QAction* action : {&commands.copy, &commands.save, &commands.undo, &commands.redo,
+                                      &commands.duplicate, &commands.zoomIn, &commands.fit})
+            states.push_back(action->isEnabled());
+        return states;
+    };
+    EXPECT_THAT(enabled(), testing::Each(false));
+    window.show(shot(), std::nullopt);
+    EXPECT_THAT(enabled(), testing::ElementsAre(true, true, false, false, false, true, true));
+    editor().model()->add(arrow());
+    editor().model()->setSelectedID(editor().model()->state().annotations.front().id);
+    EXPECT_THAT(enabled(), testing::ElementsAre(true, true, true, false, true, true, true));
+    commands.undo.trigger();
+    EXPECT_THAT(enabled(), testing::ElementsAre(true, true, false, true, false, true, true));
+}
+
+TEST_F(EditorWindowTest, ZoomStepsGoOnFromWhatIsShownAndFitUndoesAGesture)
+{
+    QImage picture(1000, 600, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    window.resize(1160, 700);
+    window.show({picture, 1}, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(eventually([&] { return editor().shownZoom() < 1; }));
+    const double fitted = editor().shownZoom();
+
+    window.commands().actualSize.trigger();
+    ASSERT_TRUE(eventually([&] { return editor().shownZoom() == 1; }));
+    window.commands().zoomIn.trigger();
+    EXPECT_EQ(editor().zoom(), 1.25);
+    ASSERT_TRUE(eventually([&] { return editor().shownZoom() == 1.25; }));
+    for (int step = 0; step < 20; ++step) {
+        window.commands().zoomOut.trigger();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(editor().zoom(), Editor::minimumZoom);
+
+    // Ctrl and the wheel, ten units up: ten per cent more.
+    window.commands().actualSize.trigger();
+    QCoreApplication::processEvents();
+    QWidget& viewport = *stage().viewport();
+    const QPointF middle = QRectF(viewport.rect()).center();
+    QWheelEvent wheel(middle, viewport.mapToGlobal(middle), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&viewport, &wheel);
+    EXPECT_DOUBLE_EQ(*editor().zoom(), 1.1);
+    ASSERT_TRUE(eventually([&] { return std::abs(editor().shownZoom() - 1.1) < 1e-9; }));
+    window.commands().fit.trigger();
+    EXPECT_TRUE(eventually([&] { return editor().shownZoom() == fitted; }));
+}
+
+} // namespace
+} // namespace Glimra

@@ -1,0 +1,119 @@
+#include "Glimra/Editor/History/HistoryList.h"
+
+#include "EditorFixture.h"
+#include "Glimra/Editor/History/HistoryModel.h"
+#include "Glimra/Editor/History/SearchField.h"
+
+#include <QLabel>
+
+namespace Glimra {
+namespace {
+
+using Testing::eventually;
+
+class HistoryListTest : public EditorFixture {
+protected:
+    HistoryListTest()
+    {
+        list.resize(HistoryList::width, 600);
+        list.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+
+    /// Keeps shots without waiting for their text.
+    std::vector<QUuid> keepMany(int count)
+    {
+        for (int index = 0; index < count; ++index)
+            library.add(shot(), {.window = u"Shot %1"_s.arg(index)});
+        settle();
+        std::vector<QUuid> ids;
+        for (const HistoryItem& item : library.items())
+            ids.push_back(item.id);
+        return ids;
+    }
+
+    QStringList rowTitles() const
+    {
+        QStringList titles;
+        for (int row = 0; row < list.rows().model()->rowCount(); ++row)
+            titles.append(list.rows().model()->index(row, 0).data().toString());
+        return titles;
+    }
+
+    bool saysNothingFound() const
+    {
+        const auto labels = list.findChildren<QLabel*>();
+        return std::ranges::any_of(
+            labels, [](const QLabel* label) { return label->isVisible() && label->text() == u"Nothing found"_s; });
+    }
+
+    Editor editor;
+    HistoryList list{editor};
+};
+
+TEST_F(HistoryListTest, OnlyTheRowsInViewLoadTheirPreviews)
+{
+    list.hide();
+    const std::vector<QUuid> ids = keepMany(30);
+    library.dropPreviews();
+    list.show();
+    ASSERT_TRUE(eventually([&] { return !library.preview(ids.front()).isNull(); }));
+    settle();
+    QCoreApplication::processEvents();
+    const auto loaded = std::ranges::count_if(ids, [&](QUuid id) { return !library.preview(id).isNull(); });
+    EXPECT_GE(loaded, 3);
+    EXPECT_LE(loaded, 8);
+    EXPECT_TRUE(library.preview(ids.back()).isNull());
+
+    list.rows().scrollToBottom();
+    EXPECT_TRUE(eventually([&] { return !library.preview(ids.back()).isNull(); }));
+}
+
+TEST_F(HistoryListTest, TypingFiltersTheRowsAndClearingBringsThemBack)
+{
+    keep(shot(u"Invoice overview"_s));
+    keep(shot(u"Garden photos"_s));
+    EXPECT_EQ(rowTitles(), QStringList({u"Garden photos"_s, u"Invoice overview"_s}));
+
+    list.searchField().line().setFocus();
+    QTest::keyClicks(&list.searchField().line(), u"invoice"_s);
+    EXPECT_EQ(editor.query(), u"invoice"_s);
+    EXPECT_EQ(rowTitles(), QStringList(u"Invoice overview"_s));
+    EXPECT_FALSE(saysNothingFound());
+
+    QTest::keyClicks(&list.searchField().line(), u" zebra"_s);
+    EXPECT_TRUE(rowTitles().isEmpty());
+    EXPECT_TRUE(saysNothingFound());
+
+    Testing::click(list, u"Clear"_s);
+    EXPECT_EQ(editor.query(), QString());
+    EXPECT_EQ(rowTitles().size(), 2);
+    EXPECT_FALSE(Testing::button(list, u"Clear"_s));
+    EXPECT_FALSE(saysNothingFound());
+}
+
+TEST_F(HistoryListTest, AClickOpensTheShotAndMarksItsRow)
+{
+    const HistoryItem older = keep(shot(u"Older"_s));
+    keep(shot(u"Newer"_s));
+    const QRect second = list.rows().visualRect(list.rows().model()->index(1, 0));
+    QTest::mouseClick(list.rows().viewport(), Qt::LeftButton, {}, second.center());
+    ASSERT_TRUE(eventually([&] { return editor.shows(older.id); }));
+    EXPECT_TRUE(list.rows().model()->index(1, 0).data(HistoryModel::isOpenRole).toBool());
+    EXPECT_TRUE(list.rows().selectionModel()->isRowSelected(1));
+    EXPECT_FALSE(list.rows().model()->index(0, 0).data(HistoryModel::isOpenRole).toBool());
+}
+
+TEST(DayText, TodayShowsTheTimeYesterdayAWordAndEarlierTheDay)
+{
+    const QDateTime now({2026, 3, 3}, {9, 41});
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    QLocale::setDefault(english);
+    EXPECT_EQ(dayText(now.addSecs(-3600), now), english.toString(QTime(8, 41), QLocale::ShortFormat));
+    EXPECT_EQ(dayText(now.addDays(-1), now), u"yesterday"_s);
+    EXPECT_EQ(dayText(QDateTime({2025, 2, 24}, {12, 0}), now), u"24 Feb"_s);
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
+} // namespace Glimra

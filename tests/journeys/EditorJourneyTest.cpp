@@ -1,0 +1,114 @@
+#include "Journey.h"
+
+#include <QDir>
+#include <QPainter>
+
+namespace Testing {
+namespace {
+
+constexpr QRgb markRed = 0xFFE5383B;
+
+QImage page(const QString& text)
+{
+    QImage picture(500, 300, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(QFont(u"Inter"_s, 16));
+    painter.drawText(40, 80, text);
+    return picture;
+}
+
+int redPixels(const QImage& image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const auto all = std::span(reinterpret_cast<const QRgb*>(pixels.constBits()), size_t(pixels.sizeInBytes() / 4));
+    return int(std::ranges::count(all, markRed));
+}
+
+TEST(Editor, AKeptShotIsFoundByAWordInItAndItsMarkIsStillAMark)
+{
+    TestDesktop desktop(forJourney({.size = {1400, 900}}));
+    const ForeignWindow report(desktop, {.geometry = {100, 100, 500, 300},
+                                         .picture = page(u"Quarterly invoice for March"_s),
+                                         .title = u"Quarterly report"_s});
+    const ForeignWindow garden(
+        desktop,
+        {.geometry = {700, 100, 500, 300}, .picture = page(u"Roses and tulips in bloom"_s), .title = u"Garden"_s});
+    RunningGlimra glimra(desktop);
+    // Focus moves in its own time: keys wait for it.
+    const auto hasFocus = [&](const QString& name) {
+        return eventually([&] {
+            const auto control = desktop.controls().find(name);
+            return control && control->isFocused;
+        });
+    };
+
+    // The report, with an arrow drawn across its lower half.
+    const QRect area(120, 120, 300, 200);
+    glimra.openOverlay();
+    desktop.mouse().drag(area.topLeft(), area.bottomRight() + QPoint(1, 1));
+    ASSERT_TRUE(desktop.click(u"Arrow"_s));
+    const QPoint from(160, 260);
+    const QPoint to(360, 280);
+    desktop.mouse().drag(from, to);
+    desktop.keyboard().press("Return");
+    ASSERT_TRUE(desktop.controls().await(u"Copied"_s));
+
+    glimra.openOverlay();
+    desktop.mouse().drag({720, 120}, {1020, 320});
+    desktop.keyboard().press("Return");
+    ASSERT_TRUE(desktop.controls().await(u"Copied"_s));
+    // The words are found once they have been read.
+    QFile index(glimra.historyFolder() + u"/index.json"_s);
+    ASSERT_TRUE(eventually([&] {
+        index.open(QIODevice::ReadOnly);
+        const QByteArray all = index.readAll();
+        index.close();
+        return all.contains("invoice") && all.contains("tulips");
+    }));
+
+    // The history opens with the newest shot.
+    ASSERT_TRUE(desktop.trayHost().trigger(u"Shot History"_s));
+    ASSERT_TRUE(desktop.controls().await(u"Garden"_s, u"label"_s));
+    ASSERT_TRUE(desktop.click(u"Find text"_s));
+    ASSERT_TRUE(hasFocus(u"Find text"_s));
+    desktop.keyboard().type("invoice");
+    const QString row = u"list item"_s;
+    ASSERT_TRUE(desktop.controls().await(u"Quarterly report"_s, row));
+    ASSERT_TRUE(eventually([&] { return !desktop.controls().find(u"Garden"_s, row); }));
+    ASSERT_TRUE(desktop.click(u"Quarterly report"_s, row));
+    ASSERT_TRUE(eventually([&] { return desktop.controls().find(u"Quarterly report"_s, u"label"_s).has_value(); }));
+
+    // The shot lies in the middle of the canvas, at its natural size.
+    const auto canvas = desktop.controls().await(u"Shot"_s);
+    ASSERT_TRUE(canvas);
+    const QRect shown = canvas->bounds;
+    const QPoint corner(shown.x() + 56 + (shown.width() - 84 - area.width()) / 2,
+                        shown.y() + 48 + (shown.height() - 76 - area.height()) / 2);
+    const QImage before = desktop.screenshot(QRect(desktop.toPixels(corner), area.size()));
+    ASSERT_GT(redPixels(before), 100);
+
+    // Picked up by its middle and deleted, it is gone from the copy.
+    desktop.mouse().click(corner + (from + to) / 2 - area.topLeft());
+    ASSERT_TRUE(hasFocus(u"Shot"_s));
+    desktop.keyboard().press("Delete");
+    const QImage copied = pixelsOf(glimra.copiedBy([&] { desktop.keyboard().press("ctrl+c"); }));
+    EXPECT_EQ(copied.size(), area.size());
+    EXPECT_EQ(redPixels(copied), 0);
+}
+
+TEST(Editor, ASecondLaunchOpensTheEmptyEditorAndItsButtonTakesAShot)
+{
+    TestDesktop desktop(forJourney());
+    RunningGlimra glimra(desktop);
+    Process& second = desktop.start({RunningGlimra::program()});
+    EXPECT_EQ(second.wait(), 0);
+    ASSERT_TRUE(desktop.controls().await(u"No shots yet"_s));
+    EXPECT_TRUE(
+        desktop.controls().find(u"Press \u2066Ctrl+Shift+4\u2069 in any app and select an area of the screen."_s));
+    ASSERT_TRUE(desktop.click(u"Take a shot"_s));
+    EXPECT_TRUE(eventually([&] { return glimra.showsOverlay(); }));
+}
+
+} // namespace
+} // namespace Testing
