@@ -51,6 +51,134 @@
     </message>
 </context>
 <context>
+    <name>Glimra::Editor</name>
+    <message>
+        <source>Shot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Glimra::EditorCommands</name>
+    <message>
+        <source>Glimra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit in Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Glimra::EditorWindow</name>
+    <message>
+        <source>Glimra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the shot before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shot history is off, so your marks would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shot history could not keep your marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shot is not in the shot history, so your marks would be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close without copying</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Glimra::EmptyState</name>
+    <message>
+        <source>Choose a shot from the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No shots yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take a shot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press %1 in any app and select an area of the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Glimra::FirstRunWindow</name>
     <message>
         <source>Done</source>
@@ -143,6 +271,48 @@
     <message>
         <source>en_US</source>
         <extracomment>The locale whose &quot;and&quot; goes with this language, which need not be the user&apos;s region.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Glimra::HistoryList</name>
+    <message>
+        <source>Nothing found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shot history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this shot?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It cannot be brought back. Files you saved stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Glimra::HistoryModel</name>
+    <message>
+        <source>yesterday</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -431,6 +601,17 @@
     </message>
 </context>
 <context>
+    <name>Glimra::SearchField</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Glimra::SettingsWindow</name>
     <message>
         <source>Nothing</source>
@@ -597,6 +778,29 @@
     </message>
     <message>
         <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Glimra::TopBar</name>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -51,6 +51,134 @@
     </message>
 </context>
 <context>
+    <name>Glimra::Editor</name>
+    <message>
+        <source>Shot</source>
+        <translation>צילום</translation>
+    </message>
+</context>
+<context>
+    <name>Glimra::EditorCommands</name>
+    <message>
+        <source>Glimra</source>
+        <translation>Glimra</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>קובץ</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>עריכה</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>תצוגה</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>ביטול פעולה</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>ביצוע מחדש</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>גזירה</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>העתקה</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>הדבקה</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>בחירת הכול</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>שכפול</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>הגדלה</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>הקטנה</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>גודל אמיתי</translation>
+    </message>
+    <message>
+        <source>Fit in Window</source>
+        <translation>התאמה לחלון</translation>
+    </message>
+</context>
+<context>
+    <name>Glimra::EditorWindow</name>
+    <message>
+        <source>Glimra</source>
+        <translation>Glimra</translation>
+    </message>
+    <message>
+        <source>Copy the shot before closing?</source>
+        <translation>להעתיק את הצילום לפני הסגירה?</translation>
+    </message>
+    <message>
+        <source>The shot history is off, so your marks would be lost.</source>
+        <translation>היסטוריית הצילומים כבויה, ולכן הסימונים שלכם יאבדו.</translation>
+    </message>
+    <message>
+        <source>The shot history could not keep your marks.</source>
+        <translation>היסטוריית הצילומים לא הצליחה לשמור את הסימונים שלכם.</translation>
+    </message>
+    <message>
+        <source>This shot is not in the shot history, so your marks would be lost.</source>
+        <translation>הצילום הזה אינו בהיסטוריית הצילומים, ולכן הסימונים שלכם יאבדו.</translation>
+    </message>
+    <message>
+        <source>Copy and close</source>
+        <translation>העתקה וסגירה</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Close without copying</source>
+        <translation>סגירה בלי העתקה</translation>
+    </message>
+</context>
+<context>
+    <name>Glimra::EmptyState</name>
+    <message>
+        <source>Choose a shot from the list</source>
+        <translation>בחרו צילום מהרשימה</translation>
+    </message>
+    <message>
+        <source>No shots yet</source>
+        <translation>עדיין אין צילומים</translation>
+    </message>
+    <message>
+        <source>Take a shot</source>
+        <translation>צילום</translation>
+    </message>
+    <message>
+        <source>Press %1 in any app and select an area of the screen.</source>
+        <translation>לחצו %1 בכל יישום ובחרו אזור במסך.</translation>
+    </message>
+</context>
+<context>
     <name>Glimra::FirstRunWindow</name>
     <message>
         <source>Done</source>
@@ -144,6 +272,48 @@
         <source>en_US</source>
         <extracomment>The locale whose &quot;and&quot; goes with this language, which need not be the user&apos;s region.</extracomment>
         <translation>he_IL</translation>
+    </message>
+</context>
+<context>
+    <name>Glimra::HistoryList</name>
+    <message>
+        <source>Nothing found</source>
+        <translation>לא נמצא דבר</translation>
+    </message>
+    <message>
+        <source>Shot history</source>
+        <translation>היסטוריית צילומים</translation>
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation>צילומים</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>מחיקה…</translation>
+    </message>
+    <message>
+        <source>Glimra</source>
+        <translation>Glimra</translation>
+    </message>
+    <message>
+        <source>Delete this shot?</source>
+        <translation>למחוק את הצילום הזה?</translation>
+    </message>
+    <message>
+        <source>It cannot be brought back. Files you saved stay.</source>
+        <translation>אי אפשר יהיה לשחזר אותו. קבצים ששמרתם יישארו.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+</context>
+<context>
+    <name>Glimra::HistoryModel</name>
+    <message>
+        <source>yesterday</source>
+        <translation>אתמול</translation>
     </message>
 </context>
 <context>
@@ -431,6 +601,17 @@
     </message>
 </context>
 <context>
+    <name>Glimra::SearchField</name>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>חיפוש טקסט</translation>
+    </message>
+</context>
+<context>
     <name>Glimra::SettingsWindow</name>
     <message>
         <source>Nothing</source>
@@ -598,6 +779,29 @@
     <message>
         <source>More</source>
         <translation>עוד</translation>
+    </message>
+</context>
+<context>
+    <name>Glimra::TopBar</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>ביטול פעולה</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>ביצוע מחדש</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>זום</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>התאמה</translation>
     </message>
 </context>
 <context>
