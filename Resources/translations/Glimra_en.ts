@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>Glimra::AppCommands</name>
-    <message>
-        <source>Settings…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Glimra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit Glimra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Glimra::AppWindow</name>
     <message>
         <source>Settings…</source>

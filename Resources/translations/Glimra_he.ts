@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he">
 <context>
-    <name>Glimra::AppCommands</name>
-    <message>
-        <source>Settings…</source>
-        <translation>הגדרות…</translation>
-    </message>
-    <message>
-        <source>Hide Glimra</source>
-        <translation>הסתרת Glimra</translation>
-    </message>
-    <message>
-        <source>Quit Glimra</source>
-        <translation>יציאה מ־Glimra</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>סגירה</translation>
-    </message>
-</context>
-<context>
     <name>Glimra::AppWindow</name>
     <message>
         <source>Settings…</source>
