@@ -171,6 +171,10 @@ TEST_F(OutputTest, NothingHiddenAndNothingOutsideTheSelectionLeavesByAnyWay)
         EXPECT_TRUE(eventually([&] { return library.items().at(0).isRead == true; }));
         bytes.push_back((library.items()[0].title + library.items()[0].text).toUtf8());
         addFiles(history);
+        // Its identifiers and dates differ from run to run, so it is searched instead.
+        const QByteArray index = *Dorravan::SafeFiles::read(history + u"/index.json"_s);
+        for (const QString& text : {hidden, outside})
+            EXPECT_TRUE(text.isEmpty() || !index.contains(text.toUtf8())) << text.toStdString();
 
         const QTemporaryDir saves;
         EXPECT_TRUE(Prefs::shared().setFolder(saves.path()));
