@@ -11,6 +11,10 @@
 #include <QDirIterator>
 #include <QMimeData>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace Glimra {
 namespace {
 
@@ -82,6 +86,33 @@ TEST_F(OutputTest, AFailedDeliveryIsReportedOnceAndKeepsNothing)
         EXPECT_EQ(log.messages().size(), 1);
         EXPECT_TRUE(library.items().empty());
     }
+}
+
+TEST_F(OutputTest, ASaveOntoAFullDiskLeavesTheFolderAsItWas)
+{
+    const QString taken = folder.filePath(u"Shot 2025-03-07 21.05.03.png"_s);
+    ASSERT_TRUE(Dorravan::SafeFiles::writeNew(taken, "old", Dorravan::SafeFiles::Access::usual));
+    const Testing::ExpectedWarnings log;
+    {
+        // As if the disk were full: no file of this process grows beyond a few bytes.
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t former = limit.rlim_cur;
+        limit.rlim_cur = 4;
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const auto restore = qScopeGuard([&] {
+            limit.rlim_cur = former;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        deliver(shot(), DeliveryAction::save);
+    }
+    ASSERT_TRUE(eventually([] { return Receipt::panel(); }));
+    EXPECT_EQ(card(), QStringList(saveFailure));
+    EXPECT_EQ(log.messages().size(), 1);
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), ElementsAre(QFileInfo(taken).fileName()));
+    EXPECT_EQ(*Dorravan::SafeFiles::read(taken), "old");
+    EXPECT_TRUE(library.items().empty());
 }
 
 TEST_F(OutputTest, TheNoticeOfAFailedHistoryWriteFollowsTheCard)
