@@ -46,7 +46,7 @@ TEST_F(OverlayViewTest, SpaceMovesTheRectangleForAsLongAsItIsHeld)
     move({110, 60});
     QTest::keyPress(window(), Qt::Key_Space);
     move({130, 70});
-    QTest::simulateEvent(window(), false, Qt::Key_Space, {}, {}, true);
+    repeat(Qt::Key_Space);
     move({150, 80});
     EXPECT_EQ(view().selection(), Rect(50, 30, 100, 50));
 
