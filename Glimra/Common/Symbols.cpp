@@ -12,6 +12,12 @@ using namespace Qt::StringLiterals;
 namespace Glimra {
 namespace {
 
+/// Symbols that point back or forth turn round where text runs from right to left, as the arrows of undo and redo.
+bool pointsAlongTheText(const QString& name)
+{
+    return name.contains(u"backward") || name.contains(u"forward");
+}
+
 QPixmap render(const QString& name, int pixels, const QColor& color)
 {
     QPixmap picture(pixels, pixels);
@@ -29,12 +35,14 @@ QPixmap render(const QString& name, int pixels, const QColor& color)
     return picture;
 }
 
-QPixmap symbolPicture(const QString& name, int pixels, const QColor& color)
+QPixmap symbolPicture(const QString& name, int pixels, const QColor& color, bool isMirrored = false)
 {
-    const QString key = u"symbol %1 %2 %3"_s.arg(name).arg(pixels).arg(color.rgba());
+    const QString key = u"symbol %1 %2 %3 %4"_s.arg(name).arg(pixels).arg(color.rgba()).arg(isMirrored);
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
         picture = render(name, pixels, color);
+        if (isMirrored)
+            picture = QPixmap::fromImage(picture.toImage().mirrored(true, false));
         QPixmapCache::insert(key, picture);
     }
     return picture;
@@ -46,7 +54,8 @@ void drawSymbol(QPainter& painter, const QString& name, QPointF centre, qreal si
 {
     const qreal ratio = painter.device()->devicePixelRatio();
     const int pixels = qRound(side * ratio);
-    const QPixmap picture = symbolPicture(name, pixels, color);
+    const bool isMirrored = painter.layoutDirection() == Qt::RightToLeft && pointsAlongTheText(name);
+    const QPixmap picture = symbolPicture(name, pixels, color, isMirrored);
     const qreal points = pixels / ratio;
     const QRectF target(centre - QPointF(points, points) / 2, QSizeF(points, points));
     painter.drawPixmap(QRectF(snapToPixels(painter, target).topLeft(), target.size()), picture, picture.rect());

@@ -14,7 +14,8 @@ constexpr qreal symbolSide(qreal fontSize)
     return fontSize * 1.25;
 }
 
-/// Draws a symbol of the given side around a centre, on whole device pixels.
+/// Draws a symbol of the given side around a centre, on whole device pixels. Under a right-to-left painter, the
+/// symbols of going back and forth are mirrored.
 void drawSymbol(QPainter& painter, const QString& name, QPointF centre, qreal side, const QColor& color);
 
 /// The symbol at every size that a menu or the tray asks for.

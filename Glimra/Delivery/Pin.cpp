@@ -4,6 +4,7 @@
 #include "Glimra/Delivery/Output.h"
 #include "Glimra/Delivery/PinView.h"
 #include "Glimra/Delivery/Receipt.h"
+#include "Platform/Keys/KeyRepeats.h"
 #include "Platform/PerApplication.h"
 #include "Platform/Screen/Pointer.h"
 
@@ -47,7 +48,7 @@ Pin::Pin(QImage image, double scale)
         if (event.key() != Qt::Key_Escape)
             return false;
         // A held Esc must not run on through the pins that get the keys next.
-        if (!event.isAutoRepeat())
+        if (!Platform::isRepeat(event))
             remove();
         return true;
     };

@@ -19,7 +19,7 @@ class OverlayControls : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr Shadow shadow{.opacity = 0.35, .radius = 10, .drop = 4};
+    static constexpr Shadow shadow{.opacity = 0.35, .radius = 14, .drop = 4};
 
     /// The controls are children of the overlay, and stay within its bounds.
     OverlayControls(QWidget& overlay, MarkModel& model, const Fennimor::Rect& bounds, bool isWindow);

@@ -191,7 +191,11 @@ void OverlayView::startMarking(ShotDocument document)
 
     controls_.reset();
     model_ = std::make_shared<MarkModel>(std::move(document), rememberedTool());
-    connect(model_.get(), &MarkModel::toolChanged, this, [this] { rememberTool(model_->tool()); });
+    connect(model_.get(), &MarkModel::toolChanged, this, [this] {
+        rememberTool(model_->tool());
+        // A tool picked by key finds the pointer at rest, and the loupe belongs to the colour tool alone.
+        canvasPointer(model_->pointer());
+    });
 
     canvas_ = std::make_unique<MarkCanvas>(model_, this);
     canvas_->setGeometry(frameView_->geometry());

@@ -2,6 +2,7 @@
 
 #include "Glimra/Capture/Overlay/OverlayControls.h"
 #include "Glimra/Capture/Overlay/OverlayView.h"
+#include "Platform/Keys/KeyRepeats.h"
 #include "Platform/Screen/Pointer.h"
 
 #include <QKeyEvent>
@@ -28,8 +29,12 @@ bool mayRepeat(Key key)
 void OverlayView::keyPressEvent(QKeyEvent* event)
 {
     const Key key = Platform::keyOf(*event);
-    if (event->isAutoRepeat() && !mayRepeat(key))
+    if (Platform::isRepeat(*event) && !mayRepeat(key)) {
+        // The release before it can look like the end of the key, but Space is still held.
+        if (auto* drag = std::get_if<Dragging>(&phase_); drag && key == Key::space)
+            drag->movesWhole = true;
         return;
+    }
 
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
     if (std::holds_alternative<Aside>(phase_)) {

@@ -3,6 +3,7 @@
 #include "Glimra/Capture/Scroll/ScrollControls.h"
 #include "Glimra/Capture/Scroll/ScrollFrame.h"
 #include "Platform/Keys/HotKeys.h"
+#include "Platform/Keys/KeyRepeats.h"
 
 #include <QKeyEvent>
 
@@ -101,7 +102,7 @@ bool ScrollPanels::handleKey(const QKeyEvent& event)
     if (found == endingKeys.end())
         return false;
     // The Return that selected the area may still be held.
-    if (!event.isAutoRepeat())
+    if (!Platform::isRepeat(event))
         emit endRequested(found->done);
     return true;
 }

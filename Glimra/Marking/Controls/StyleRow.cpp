@@ -48,7 +48,8 @@ public:
                        [index] { return Prefs::shared().colorIndex() == index; })
         , color_(Prefs::palette[size_t(index)].toQColor())
     {
-        setToolTip(u"%1 (%2)"_s.arg(text()).arg(index + 1));
+        //: A colour's name, and the digit key that chooses it.
+        setToolTip(StyleRow::tr("%1 (%2)").arg(text()).arg(index + 1));
     }
 
 private:

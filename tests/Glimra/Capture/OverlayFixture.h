@@ -11,6 +11,8 @@
 #include "tests/support/Testing.h"
 #include "tests/support/Widgets.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -75,11 +77,18 @@ protected:
         QTest::keyClick(window(display), key, modifiers);
     }
 
-    /// What a held key sends: a release and a press.
+    /// What a held key sends: a release and a press of the same moment. Qt often fails to call them a repeat, and
+    /// here never does.
     void repeat(Qt::Key key) const
     {
-        for (const bool isPress : {false, true})
-            QTest::simulateEvent(window(), isPress, key, {}, {}, true);
+        constexpr quint32 anyScanCode = 100;
+        static quint64 time = 1'000'000;
+        ++time;
+        for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent event(type, key, {}, anyScanCode, 0, 0);
+            event.setTimestamp(time);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        }
     }
 
     /// A selection with one arrow on it.

@@ -1,3 +1,4 @@
+#include "Glimra/Capture/Overlay/LoupeView.h"
 #include "Glimra/Common/Look.h"
 #include "Glimra/Marking/Controls/ReadingChip.h"
 #include "OverlayFixture.h"
@@ -45,7 +46,7 @@ TEST_F(OverlayViewTest, SpaceMovesTheRectangleForAsLongAsItIsHeld)
     move({110, 60});
     QTest::keyPress(window(), Qt::Key_Space);
     move({130, 70});
-    QTest::simulateEvent(window(), false, Qt::Key_Space, {}, {}, true);
+    repeat(Qt::Key_Space);
     move({150, 80});
     EXPECT_EQ(view().selection(), Rect(50, 30, 100, 50));
 
@@ -132,6 +133,19 @@ TEST_F(OverlayViewTest, KeysPickModesMoveThePointerAndCopyTheColourUnderIt)
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_FALSE(controller.isRunning());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"#123456"_s);
+}
+
+TEST_F(OverlayViewTest, TheLoupeFollowsTheColourToolEvenWhenItIsPickedByKey)
+{
+    start();
+    drag({100, 100}, {400, 300});
+    move({200, 200});
+    const auto* loupe = view().findChild<LoupeView*>();
+    ASSERT_TRUE(loupe);
+    for (const auto& [letter, shows] : {std::pair(Qt::Key_I, true), {Qt::Key_A, false}, {Qt::Key_I, true}}) {
+        key(letter);
+        EXPECT_EQ(loupe->isVisible(), shows) << letter;
+    }
 }
 
 TEST_F(OverlayViewTest, OnlyTheWindowUnderThePointerOrTheSelectionIsClear)

@@ -11,6 +11,10 @@
 #include <QDirIterator>
 #include <QMimeData>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace Glimra {
 namespace {
 
@@ -82,6 +86,33 @@ TEST_F(OutputTest, AFailedDeliveryIsReportedOnceAndKeepsNothing)
         EXPECT_EQ(log.messages().size(), 1);
         EXPECT_TRUE(library.items().empty());
     }
+}
+
+TEST_F(OutputTest, ASaveOntoAFullDiskLeavesTheFolderAsItWas)
+{
+    const QString taken = folder.filePath(u"Shot 2025-03-07 21.05.03.png"_s);
+    ASSERT_TRUE(Dorravan::SafeFiles::writeNew(taken, "old", Dorravan::SafeFiles::Access::usual));
+    const Testing::ExpectedWarnings log;
+    {
+        // As if the disk were full: no file of this process grows beyond a few bytes.
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t former = limit.rlim_cur;
+        limit.rlim_cur = 4;
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const auto restore = qScopeGuard([&] {
+            limit.rlim_cur = former;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        deliver(shot(), DeliveryAction::save);
+    }
+    ASSERT_TRUE(eventually([] { return Receipt::panel(); }));
+    EXPECT_EQ(card(), QStringList(saveFailure));
+    EXPECT_EQ(log.messages().size(), 1);
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), ElementsAre(QFileInfo(taken).fileName()));
+    EXPECT_EQ(*Dorravan::SafeFiles::read(taken), "old");
+    EXPECT_TRUE(library.items().empty());
 }
 
 TEST_F(OutputTest, TheNoticeOfAFailedHistoryWriteFollowsTheCard)
@@ -171,6 +202,10 @@ TEST_F(OutputTest, NothingHiddenAndNothingOutsideTheSelectionLeavesByAnyWay)
         EXPECT_TRUE(eventually([&] { return library.items().at(0).isRead == true; }));
         bytes.push_back((library.items()[0].title + library.items()[0].text).toUtf8());
         addFiles(history);
+        // Its identifiers and dates differ from run to run, so it is searched instead.
+        const QByteArray index = *Dorravan::SafeFiles::read(history + u"/index.json"_s);
+        for (const QString& text : {hidden, outside})
+            EXPECT_TRUE(text.isEmpty() || !index.contains(text.toUtf8())) << text.toStdString();
 
         const QTemporaryDir saves;
         EXPECT_TRUE(Prefs::shared().setFolder(saves.path()));

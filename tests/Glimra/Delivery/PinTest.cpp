@@ -2,6 +2,7 @@
 
 #include "tests/support/Testing.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -75,6 +76,15 @@ TEST_F(PinTest, TheMenuShowsTheOpacityAndEscClosesOnlyItsOwnPin)
 
     QTest::keyClick(second->windowHandle(), Qt::Key_A);
     QTest::keyClick(first->windowHandle(), Qt::Key_Escape);
+    EXPECT_THAT(Pin::all(), testing::ElementsAre(second));
+
+    // The same Esc, held, goes on as a release and a press of one moment, which Qt need not call a repeat.
+    constexpr quint32 escapeScanCode = 9;
+    for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent held(type, Qt::Key_Escape, {}, escapeScanCode, 0, 0);
+        held.setTimestamp(1000);
+        QCoreApplication::sendEvent(second->windowHandle(), &held);
+    }
     EXPECT_THAT(Pin::all(), testing::ElementsAre(second));
 }
 
