@@ -734,6 +734,11 @@
         <source>Thickness</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A colour&apos;s name, and the digit key that chooses it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Glimra::ToolStrip</name>

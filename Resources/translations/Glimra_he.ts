@@ -734,6 +734,11 @@
         <source>Thickness</source>
         <translation>עובי</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A colour&apos;s name, and the digit key that chooses it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Glimra::ToolStrip</name>
