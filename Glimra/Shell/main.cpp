@@ -1,6 +1,7 @@
 #include "Glimra/Common/Look.h"
 #include "Glimra/Shell/AppDelegate.h"
 #include "Platform/Process/ClipboardKeeper.h"
+#include "Platform/Process/Memory.h"
 #include "Platform/Process/QuitRequests.h"
 #include "Platform/Process/SingleInstance.h"
 
@@ -12,6 +13,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv)
 {
+    Memory::limitArenas();
     if (ClipboardKeeper::isRequested(argc, argv))
         return ClipboardKeeper::run(argc, argv);
 
