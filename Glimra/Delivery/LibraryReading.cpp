@@ -4,6 +4,7 @@
 #include "Dorravan/History/ShotTitle.h"
 #include "Dorravan/Text/TextReader.h"
 #include "Glimra/Delivery/Library.h"
+#include "Platform/Process/Memory.h"
 
 namespace Glimra {
 namespace {
@@ -76,6 +77,9 @@ void Library::finishReading()
 {
     readingID_.reset();
     readNext();
+    // The reading is the last and largest of the work that a shot brings, and its threads have ended.
+    if (!readingID_)
+        Platform::Memory::giveBack();
 }
 
 } // namespace Glimra

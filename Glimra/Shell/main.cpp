@@ -3,6 +3,7 @@
 #include "Glimra/Shell/AppDelegate.h"
 #include "Glimra/Shell/Translations.h"
 #include "Platform/Process/ClipboardKeeper.h"
+#include "Platform/Process/Memory.h"
 #include "Platform/Process/QuitRequests.h"
 #include "Platform/Process/SingleInstance.h"
 
@@ -14,6 +15,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv)
 {
+    Memory::limitArenas();
     if (ClipboardKeeper::isRequested(argc, argv))
         return ClipboardKeeper::run(argc, argv);
 

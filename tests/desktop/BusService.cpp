@@ -1,6 +1,8 @@
 #include "tests/desktop/BusService.h"
 
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QEventLoop>
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +26,15 @@ QVariantList callOnBus(const QDBusConnection& bus, const QString& service, const
 {
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interfaceOf(method), nameOf(method));
     call.setArguments(arguments);
-    const QDBusMessage answer = bus.call(call, QDBus::BlockWithGui);
+    // Qt's own blocking call that keeps the events going can miss an answer that comes back at once, and then waits
+    // for ever. A watcher hears of it even then. The events go on so that this process can answer itself.
+    const QDBusPendingCall pending = bus.asyncCall(call);
+    QDBusPendingCallWatcher watcher(pending);
+    QEventLoop loop;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+    if (!watcher.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const QDBusMessage answer = watcher.reply();
     return answer.type() == QDBusMessage::ReplyMessage ? answer.arguments() : QVariantList();
 }
 

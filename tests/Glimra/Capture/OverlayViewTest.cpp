@@ -1,5 +1,6 @@
 #include "Glimra/Capture/Overlay/LoupeView.h"
 #include "Glimra/Common/Look.h"
+#include "Glimra/Common/Widgets/MainButton.h"
 #include "Glimra/Marking/Controls/ReadingChip.h"
 #include "OverlayFixture.h"
 #include "tests/support/Warnings.h"
@@ -113,6 +114,30 @@ TEST_F(OverlayViewTest, ReturnSelectsThenCopiesButNotWhenHeldOrInMidDrag)
     key(Qt::Key_Enter, Qt::KeypadModifier);
     ASSERT_TRUE(eventually([] { return Receipt::panel(); }));
     EXPECT_THAT(card(), testing::IsSupersetOf({u"Copied"_s, u"800 × 600"_s}));
+}
+
+TEST_F(OverlayViewTest, TheKeysThatTheStripNamesAreTheKeysThatWork)
+{
+    // The hint of each button, and what its key is to do.
+    const std::pair<QString, std::function<bool()>> buttons[] = {
+        {u"Undo"_s, [this] { return controller.isRunning() && !view().hasMarks(); }},
+        {u"Copy"_s, [] { return card().contains(u"Copied"_s); }},
+        {u"Save"_s, [] { return card().contains(u"Saved"_s); }},
+    };
+    for (const auto& [name, happened] : buttons) {
+        startWithAMark();
+        const QAbstractButton* found = button(view(), name);
+        ASSERT_TRUE(found) << name.toStdString();
+        const auto* mainButton = qobject_cast<const MainButton*>(found);
+        const QString hint = mainButton ? mainButton->key() : found->toolTip();
+        const QKeyCombination named = hint == u"⏎"_s ? QKeyCombination(Qt::Key_Return)
+                                                     : QKeySequence::fromString(hint, QKeySequence::PortableText)[0];
+        ASSERT_NE(named.toCombined(), 0) << hint.toStdString();
+        key(named.key(), named.keyboardModifiers());
+        EXPECT_TRUE(eventually(happened)) << (name + u": "_s + hint).toStdString();
+        controller.close();
+        Receipt::dismiss();
+    }
 }
 
 TEST_F(OverlayViewTest, KeysPickModesMoveThePointerAndCopyTheColourUnderIt)

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Platform::Memory {
+
+/// How the heap of a program that holds a few large pictures at a time is best kept. Call it first in `main`, before
+/// any thread starts.
+///
+/// The allocator gives every thread that has ever allocated an arena of its own, and keeps what was freed there. With
+/// pictures of a whole display passing through the background threads, that came to more than a hundred megabytes
+/// that nothing used.
+void limitArenas();
+
+/// Returns the freed parts of the heap to the system. It takes a few milliseconds: call it when work is over, never on
+/// the way to something that the user waits for.
+void giveBack();
+
+} // namespace Platform::Memory
