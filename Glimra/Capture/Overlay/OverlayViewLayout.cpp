@@ -13,14 +13,21 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using Fennimor::PixelRect;
 
 namespace Glimra {
 namespace {
 
-/// A whole number of pixels, divided by the scale and multiplied again, can fall just short of itself.
-constexpr double roundingTolerance = 1e-6;
+/// Drops the fraction toward zero. A whole number of pixels, divided by the scale and multiplied again, can fall just
+/// short of itself on either side of zero, and still counts as that number.
+int towardZero(double value)
+{
+    constexpr double roundingTolerance = 1e-6;
+    return int(value + std::copysign(roundingTolerance, value));
+}
 
 } // namespace
 
@@ -84,9 +91,8 @@ void OverlayView::hidePointerFeedback()
 
 void OverlayView::updateLoupe(Point point)
 {
-    const auto whole = [](double value) { return int(value + roundingTolerance); };
     const QString reading = selection_ ? dimensionText(selection_->width(), selection_->height())
-                                       : u"%1, %2"_s.arg(whole(point.x)).arg(whole(point.y));
+                                       : u"%1, %2"_s.arg(towardZero(point.x)).arg(towardZero(point.y));
     loupe_->setReading(pixelAt(point), reading, colorAt(point));
     loupe_->move(QPointF(Dorravan::Placement::loupe(QSizeF(loupe_->size()), point, bounds())).toPoint());
     loupe_->show();
@@ -116,7 +122,7 @@ std::optional<Fennimor::RGBAColor> OverlayView::colorAt(Point point) const
 
 QPoint OverlayView::pixelAt(Point point) const
 {
-    return {int(point.x * still_.scale + roundingTolerance), int(point.y * still_.scale + roundingTolerance)};
+    return {towardZero(point.x * still_.scale), towardZero(point.y * still_.scale)};
 }
 
 OverlayView::Rect OverlayView::frameOf(const Platform::WindowOnScreen& window) const

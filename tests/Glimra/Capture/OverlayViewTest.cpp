@@ -160,6 +160,21 @@ TEST_F(OverlayViewTest, KeysPickModesMoveThePointerAndCopyTheColourUnderIt)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"#123456"_s);
 }
 
+TEST_F(OverlayViewTest, APointerAWholePixelOffTheStillHasNoColourToCopy)
+{
+    // At scale 2: half a point is one pixel, a quarter point less than one, which still reads the first column.
+    for (const auto& [pointer, hasColour] : {std::pair(Fennimor::Point(-0.5, 10), false),
+                                             {Fennimor::Point(10, -0.5), false},
+                                             {Fennimor::Point(-0.25, 10), true},
+                                             {Fennimor::Point(10, -0.25), true}}) {
+        start();
+        view().movePointer(pointer);
+        key(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(controller.isRunning(), !hasColour) << pointer.x << ", " << pointer.y;
+        controller.close();
+    }
+}
+
 TEST_F(OverlayViewTest, TheLoupeFollowsTheColourToolEvenWhenItIsPickedByKey)
 {
     start();
