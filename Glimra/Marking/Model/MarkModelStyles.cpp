@@ -1,5 +1,6 @@
 // The colour and the weight of new and selected marks.
 
+#include "Glimra/Common/MarkWeight.h"
 #include "Glimra/Common/Prefs.h"
 #include "Glimra/Marking/Model/MarkModel.h"
 
@@ -17,9 +18,8 @@ size_t chosenColorIndex()
 
 void applyWeight(MarkWeight weight, AnnotationStyle& style)
 {
-    constexpr std::array lineWidths{2.5, 4.0, 7.0};
     constexpr std::array fontSizes{15.0, 20.0, 30.0};
-    style.lineWidth = lineWidths[static_cast<size_t>(weight)];
+    style.lineWidth = lineWidth(weight);
     style.fontSize = fontSizes[static_cast<size_t>(weight)];
 }
 
