@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace Fennimor {
 
@@ -14,10 +15,9 @@ inline constexpr auto rawValues = nullptr;
 template <typename Enum>
 constexpr auto allCases()
 {
-    std::array<Enum, rawValues<Enum>.size()> cases{};
-    for (size_t index = 0; index < cases.size(); ++index)
-        cases[index] = static_cast<Enum>(index);
-    return cases;
+    return []<size_t... index>(std::index_sequence<index...>) {
+        return std::array{static_cast<Enum>(index)...};
+    }(std::make_index_sequence<rawValues<Enum>.size()>());
 }
 
 template <typename Enum>

@@ -3,6 +3,7 @@
 #include "Fennimor/Fonts.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>

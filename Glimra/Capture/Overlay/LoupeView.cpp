@@ -5,6 +5,7 @@
 #include "Glimra/Common/Texts.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 using namespace Qt::StringLiterals;
 

@@ -63,13 +63,6 @@ QRectF CanvasStage::shownRect() const
     return canvas_->shotRect();
 }
 
-Fennimor::Point CanvasStage::shownOrigin() const
-{
-    if (model_->tool() == Tool::crop || !model_->state().crop)
-        return {};
-    return model_->state().crop->origin;
-}
-
 bool CanvasStage::event(QEvent* event)
 {
     if (event->type() == QEvent::NativeGesture) {

@@ -37,9 +37,6 @@ public:
 
     /// Where the shown part of the shot lies, in the coordinates of the viewport.
     QRectF shownRect() const;
-    /// The point of the shot that is shown at the canvas's top-left corner: the crop's, unless the crop tool shows
-    /// the whole picture.
-    Fennimor::Point shownOrigin() const;
 
 signals:
     /// After every layout, whether or not the zoom changed.

@@ -26,9 +26,6 @@ public:
     MarkModel& model() const { return *model_; }
     CanvasStage& stage() const { return *stage_; }
     TopBar& topBar() const { return *topBar_; }
-    ToolStrip& toolStrip() const { return *strip_; }
-    /// The More panel or the hide offer, or null.
-    Card* floatingPanel() const { return floating_.get(); }
     void focusCanvas();
 
 private:

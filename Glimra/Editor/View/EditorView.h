@@ -20,7 +20,6 @@ class EditorView : public QWidget {
 public:
     explicit EditorView(Editor& editor, QWidget* parent = nullptr);
 
-    HistoryList& historyList() const { return *list_; }
     /// Null while no shot is open.
     EditorColumn* column() const { return column_; }
 

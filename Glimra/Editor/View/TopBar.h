@@ -23,7 +23,6 @@ public:
     static QString zoomText(double zoom);
 
     const Label& title() const { return *title_; }
-    TextButton& zoomButton() const { return *zoom_; }
 
 private:
     void followTitle();

@@ -52,11 +52,6 @@ void ToolStrip::setMoreIsOpen(bool isOpen)
     updateMoreButton();
 }
 
-const QWidget& ToolStrip::moreButton() const
-{
-    return *more_;
-}
-
 NamedButton* ToolStrip::makeUndoButton()
 {
     auto* button = new NamedButton(tr("Undo"), u"arrow.uturn.backward"_s, u"Ctrl+Z"_s);

@@ -21,8 +21,6 @@ public:
     ToolStrip(MarkModel& model, Host host, QWidget* parent = nullptr);
 
     void setMoreIsOpen(bool isOpen);
-    /// For placing the More panel over it.
-    const QWidget& moreButton() const;
 
 signals:
     void copyRequested();
