@@ -205,7 +205,8 @@ OverlayView* OverlayController::markingView() const
 void OverlayController::focus(OverlayView& view)
 {
     // While a display is being marked the keys belong to it, whichever asks.
-    OverlayView& target = markingView() ? *markingView() : view;
+    OverlayView* const marking = markingView();
+    OverlayView& target = marking ? *marking : view;
     target.setFocus();
     if (!panelOf(target).hasKeys())
         panelOf(target).takeKeys();

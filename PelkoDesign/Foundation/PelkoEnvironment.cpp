@@ -58,9 +58,9 @@ PelkoEnvironment PelkoEnvironment::of(const QWidget* widget)
     return environment;
 }
 
-void PelkoEnvironment::set(QWidget* widget, Change change)
+void PelkoEnvironment::set(QWidget* widget, const Change& change)
 {
-    widget->setProperty(changeProperty, QVariant::fromValue(std::move(change)));
+    widget->setProperty(changeProperty, QVariant::fromValue(change));
     notify(widget);
 }
 

@@ -58,7 +58,7 @@ struct PelkoEnvironment {
 
     static PelkoEnvironment of(const QWidget* widget);
     /// Replaces the change that `widget` made before; an empty one takes it back.
-    static void set(QWidget* widget, Change change);
+    static void set(QWidget* widget, const Change& change);
     /// Has the components in `widget` look at their surroundings again, by sending them `changeEvent()`.
     static void notify(QWidget* widget);
     static QEvent::Type changeEvent();

@@ -68,6 +68,7 @@ HotKeys::Status HotKeys::statusOf(const Shortcut& shortcut) const
 void HotKeys::updateGrabs()
 {
     std::vector<Shortcut> wanted;
+    wanted.reserve(bindings_.size());
     for (const auto& [name, binding] : bindings_)
         wanted.push_back(binding.shortcut);
     if (grabs_)

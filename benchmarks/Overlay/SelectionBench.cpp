@@ -36,7 +36,9 @@ struct Overlay {
     {
         QTest::mouseRelease(window(), Qt::LeftButton, {}, corner);
         for (int index = 0; index < count; ++index) {
-            const Fennimor::Point start(300 + index % 10 * 330, 300 + index / 10 * 165);
+            const int row = index / 10;
+            const int column = index % 10;
+            const Fennimor::Point start(300 + column * 330, 300 + row * 165);
             view->model()->add(Fennimor::Annotation(Fennimor::AnnotationKind::arrow, start,
                                                     start + Fennimor::Point(250, 120),
                                                     MarkModel::styleFor(Tool::arrow)));

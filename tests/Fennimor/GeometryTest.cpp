@@ -61,9 +61,11 @@ TEST(Geometry, ACutPathFillsTheWindowAsBefore)
     path.addPolygon(QPolygonF({{-900, -900}, {900, -900}, {900, 950}}));
     const QPainterPath cut = cutToWindow(path, {0, 0, 100, 100});
     EXPECT_LE(cut.boundingRect().width(), 150);
-    for (double y = 3.5; y < 100; y += 10) {
-        for (double x = 1; x < 100; x += 10)
-            EXPECT_EQ(cut.contains(QPointF(x, y)), path.contains(QPointF(x, y))) << x << ", " << y;
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            const QPointF point(1 + column * 10, 3.5 + row * 10);
+            EXPECT_EQ(cut.contains(point), path.contains(point)) << point.x() << ", " << point.y();
+        }
     }
 }
 

@@ -6,7 +6,7 @@
 namespace Glimra {
 
 /// The small dark label with a size, a distance or a colour, and a line of advice. It sizes itself.
-class ReadingChip : public Card {
+class ReadingChip final : public Card {
     Q_OBJECT
 
 public:

@@ -6,6 +6,7 @@
 #include "Glimra/Common/Texts.h"
 #include "Glimra/Common/Widgets/SymbolButton.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 

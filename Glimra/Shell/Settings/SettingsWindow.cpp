@@ -13,6 +13,7 @@
 #include "Glimra/Shell/Settings/Switch.h"
 #include "Platform/Process/LoginItem.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>

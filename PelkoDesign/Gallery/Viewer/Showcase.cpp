@@ -127,7 +127,7 @@ std::optional<QString> exportPictures(const QString& folder, bool isTinted, std:
     };
     for (const Sample& sample : samples()) {
         for (const auto& [variant, appearance] : variants) {
-            const QString path = QDir(folder).filePath(u"%1-%2.png"_s.arg(sample.name, variant));
+            QString path = QDir(folder).filePath(u"%1-%2.png"_s.arg(sample.name, variant));
             if (!pictureOf(sample, appearance, width.value_or(sample.width)).save(path))
                 return path;
         }

@@ -118,7 +118,7 @@ private:
     }
 
     template <typename T>
-    void answer(QPointer<QObject> receiver, Handler<T>&& done, X11::Camera::Outcome<T>&& outcome)
+    void answer(const QPointer<QObject>& receiver, Handler<T>&& done, X11::Camera::Outcome<T>&& outcome)
     {
         onGuiThread([receiver, done = std::move(done), outcome = std::move(outcome)]() mutable {
             if (receiver)

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <ranges>
+
 namespace Dorravan {
 namespace {
 
@@ -11,9 +13,9 @@ namespace {
 QString marked(QString text)
 {
     const auto matches = SensitiveText::find(text);
-    for (auto match = matches.rbegin(); match != matches.rend(); ++match) {
-        text.insert(match->range.end, u'>');
-        text.insert(match->range.start, u'<' + Fennimor::rawValue(match->kind) + u':');
+    for (const auto& match : std::views::reverse(matches)) {
+        text.insert(match.range.end, u'>');
+        text.insert(match.range.start, u'<' + Fennimor::rawValue(match.kind) + u':');
     }
     return text;
 }

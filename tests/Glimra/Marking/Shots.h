@@ -3,6 +3,8 @@
 #include "Glimra/Marking/Model/MarkModel.h"
 #include "tests/support/Testing.h"
 
+#include <QPainter>
+
 namespace Glimra {
 
 using Fennimor::Annotation;

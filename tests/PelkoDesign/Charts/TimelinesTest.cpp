@@ -34,7 +34,8 @@ TEST(Trace, JoinsStepsThatFollowWithinASecond)
 
     values.lanes.clear();
     values.steps = {{at(-2), at(-1), 2}};
-    EXPECT_THAT(PelkoTraceGeometry(values, 203, 11).stepRuns(), ElementsAre(QPolygonF({{0, 15}, {1, 15}})));
+    EXPECT_THAT(PelkoTraceGeometry(values, 203, 11).stepRuns(),
+                ElementsAre(QPolygonF(QList<QPointF>{{0, 15}, {1, 15}})));
 }
 
 TEST(Trace, MakesRoomForTheTextsThatFit)

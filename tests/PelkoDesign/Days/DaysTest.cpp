@@ -23,6 +23,7 @@ PelkoDate day(int index)
 std::vector<PelkoDay> daysOf(const std::vector<std::optional<double>>& values, int first = 0)
 {
     std::vector<PelkoDay> days;
+    days.reserve(values.size());
     for (const auto value : values)
         days.push_back({day(first++), value});
     return days;
