@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <span>
+
 namespace Testing {
 namespace {
 
@@ -19,6 +21,8 @@ int socketOfAnotherProcess(int displayNumber)
     const int length = snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "/tmp/.X11-unix/X%d", displayNumber);
     const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
     const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (descriptor < 0)
+        return descriptor;
     const pid_t child = fork();
     if (child == 0)
         _exit(connect(descriptor, reinterpret_cast<const sockaddr*>(&address), size));

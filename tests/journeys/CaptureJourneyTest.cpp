@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <csignal>
+#include <span>
 
 namespace Testing {
 namespace {

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QPainter>
 
+#include <span>
+
 namespace Testing {
 namespace {
 

@@ -73,7 +73,7 @@ TEST(Still, IsNotHandedToAReceiverThatIsGone)
     const auto capture = ScreenCapture::create();
     auto receiver = std::make_unique<QObject>();
 
-    capture->stills(receiver.get(), [](auto, auto) { ADD_FAILURE(); });
+    capture->stills(receiver.get(), [](const auto&, const auto&) { ADD_FAILURE(); });
     receiver.reset();
 
     EXPECT_EQ(takeStills(*capture).size(), 1);
