@@ -62,6 +62,17 @@ QString checkHistory(const QString& folder, const QList<Shot>& confirmed)
     return {};
 }
 
+/// The receipt card, in the corner. A failure would be noted in what the program says.
+bool showsCard(const RunningGlimra& glimra)
+{
+    constexpr int nearby = 40;
+    const QRect screen({}, DesktopOptions().size);
+    return std::ranges::any_of(glimra.panels(), [&](const WindowInfo& panel) {
+        const QPoint gap = screen.bottomRight() - panel.geometry.bottomRight();
+        return panel.geometry.top() > 0 && gap.x() < nearby && gap.y() < nearby;
+    });
+}
+
 } // namespace
 
 int killWhileKeeping(int seconds, quint32 seed)
@@ -103,13 +114,13 @@ int killWhileKeeping(int seconds, quint32 seed)
         desktop.mouse().drag(from, from + QPoint(shot.width, shot.height));
         desktop.keyboard().press("Return");
 
-        // Half of them while it delivers, the others past the card, when the reading of its text may meet them.
-        const int delay = random.bounded(2) ? random.bounded(600) : random.bounded(5000);
+        // A third while it delivers, the others past the card, when the reading of its text may meet them.
+        const int delay = random.bounded(std::array{80, 600, 5000}[random.bounded(3)]);
         bool isConfirmed = false;
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < delay) {
-            isConfirmed = isConfirmed || desktop.controls().find(u"Copied"_s).has_value();
+            isConfirmed = isConfirmed || showsCard(glimra);
             if (!watch.lives())
                 watch.fail(u"It ended by itself."_s);
             QTest::qWait(10);
@@ -118,7 +129,7 @@ int killWhileKeeping(int seconds, quint32 seed)
         glimra.process().sendSignal(SIGKILL);
         glimra.process().wait();
         ++kills;
-        if (isConfirmed)
+        if (isConfirmed && !glimra.process().errors().contains("Glimra: "))
             confirmed.append(shot);
     }
 

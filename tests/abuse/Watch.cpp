@@ -1,5 +1,6 @@
 #include "Watch.h"
 
+#include <QDateTime>
 #include <QPainter>
 #include <QTest>
 
@@ -11,6 +12,12 @@ namespace Abuse {
 namespace {
 
 constexpr int recentKept = 40;
+constexpr qint64 stuckSeconds = 180;
+
+qint64 now()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
 
 bool hasReport(const QByteArray& errors)
 {
@@ -22,10 +29,29 @@ bool hasReport(const QByteArray& errors)
 
 Watch::Watch(Testing::TestDesktop& desktop)
     : desktop_(desktop)
+    , lastNote_(now())
+    , guard_([this] { guard(); })
 {}
+
+Watch::~Watch()
+{
+    ends_ = true;
+    guard_.join();
+}
+
+void Watch::guard()
+{
+    while (!ends_) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (now() - lastNote_ > stuckSeconds)
+            fail(u"Nothing has happened for %1 s: a call to the program hangs."_s.arg(stuckSeconds));
+    }
+}
 
 void Watch::note(const QString& action)
 {
+    lastNote_ = now();
+    const QMutexLocker lock(&mutex_);
     ++count_;
     recent_.append(u"%1 %2"_s.arg(count_).arg(action));
     if (recent_.size() > recentKept)
@@ -53,6 +79,7 @@ void Watch::checkAnswers()
 
 void Watch::fail(const QString& why) const
 {
+    const QMutexLocker lock(&mutex_);
     std::fprintf(stderr, "\nFAILED: %s\nThe last actions:\n%s\n", qPrintable(why), qPrintable(recent_.join(u'\n')));
     if (glimra_)
         std::fprintf(stderr, "What the program said:\n%s\n", glimra_->process().errors().right(60'000).constData());

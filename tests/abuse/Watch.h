@@ -3,6 +3,10 @@
 #include "tests/program/RunningGlimra.h"
 
 #include <QDeadlineTimer>
+#include <QMutex>
+
+#include <atomic>
+#include <thread>
 
 namespace Abuse {
 
@@ -11,6 +15,8 @@ namespace Abuse {
 class Watch {
 public:
     explicit Watch(Testing::TestDesktop& desktop);
+    ~Watch();
+    Q_DISABLE_COPY_MOVE(Watch)
 
     /// The one now running, after a launch.
     void follow(Testing::RunningGlimra& glimra) { glimra_ = &glimra; }
@@ -25,10 +31,17 @@ public:
     int actions() const { return count_; }
 
 private:
+    /// A call to the program that never returns stops this run too: a thread of its own ends it then.
+    void guard();
+
     Testing::TestDesktop& desktop_;
     Testing::RunningGlimra* glimra_ = nullptr;
+    mutable QMutex mutex_;
     QStringList recent_;
     int count_ = 0;
+    std::atomic<qint64> lastNote_;
+    std::atomic<bool> ends_ = false;
+    std::thread guard_;
 };
 
 /// Until the deadline, or for a minute.
