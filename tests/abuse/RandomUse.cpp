@@ -3,6 +3,7 @@
 #include "Watch.h"
 #include "tests/desktop/ForeignWindow.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -78,13 +79,6 @@ const QByteArrayList keys{
     "alt",
 };
 
-/// Controls whose use would end the run or reach outside the private home.
-bool isShunned(const Control& control)
-{
-    return control.name.contains(u"Quit"_s) || control.name.contains(u"…"_s) || control.name.contains(u"Choose"_s)
-           || control.name.contains(u"Browse"_s) || control.role == u"menu bar"_s;
-}
-
 const QStringList trayCommands{
     u"Capture Area"_s,
     u"Capture Window"_s,
@@ -100,9 +94,10 @@ const QStringList trayCommands{
 
 class RandomUse {
 public:
-    RandomUse(TestDesktop& desktop, Watch& watch, quint32 seed)
+    RandomUse(TestDesktop& desktop, Watch& watch, const std::optional<RunningGlimra>& glimra, quint32 seed)
         : desktop_(desktop)
         , watch_(watch)
+        , glimra_(glimra)
         , random_(seed)
     {}
 
@@ -117,11 +112,12 @@ private:
         return list[below(int(list.size()))];
     }
 
-    void clickControl();
+    void clickWindow();
     void drag(bool movesWhole);
 
     TestDesktop& desktop_;
     Watch& watch_;
+    const std::optional<RunningGlimra>& glimra_;
     QRandomGenerator random_;
 };
 
@@ -168,7 +164,7 @@ void RandomUse::act()
         watch_.note(u"moves to %1,%2"_s.arg(point.x()).arg(point.y()));
         desktop_.mouse().moveTo(point);
     } else if (choice < 93) {
-        clickControl();
+        clickWindow();
     } else if (choice < 97) {
         const QString command = anyOf(trayCommands);
         watch_.note(u"chooses "_s + command);
@@ -181,16 +177,22 @@ void RandomUse::act()
     QTest::qWait(below(150));
 }
 
-void RandomUse::clickControl()
+void RandomUse::clickWindow()
 {
-    QList<Control> controls = desktop_.controls().all();
-    controls.removeIf(
-        [](const Control& control) { return isShunned(control) || !control.isEnabled || control.bounds.isEmpty(); });
-    if (controls.isEmpty())
+    // Anywhere in one of its windows, whose controls are small and many: walking them through accessibility would
+    // take longer than using them.
+    QList<WindowInfo> windows = desktop_.windows();
+    windows.removeIf([this](const WindowInfo& window) { return window.pid != glimra_->process().pid(); });
+    if (windows.isEmpty())
         return;
-    const Control& control = anyOf(controls);
-    watch_.note(u"clicks the %1 \"%2\""_s.arg(control.role, control.name));
-    desktop_.mouse().click(desktop_.toPixels(control.bounds.center()));
+    const WindowInfo& window = anyOf(windows);
+    const QRect area = window.geometry & everywhere;
+    if (area.isEmpty())
+        return;
+    const QPoint point(area.left() + below(area.width()), area.top() + below(area.height()));
+    watch_.note(
+        u"clicks %1,%2 in a window of %3 × %4"_s.arg(point.x()).arg(point.y()).arg(area.width()).arg(area.height()));
+    desktop_.mouse().click(point);
 }
 
 void RandomUse::drag(bool movesWhole)
@@ -254,11 +256,13 @@ int useAtRandom(int seconds, quint32 seed)
 {
     TestDesktop desktop({.monitors = monitors, .tray = TrayKind::statusNotifier, .accessibility = true});
     const ForeignWindow page(desktop, {.geometry = {60, 60, 700, 420}, .picture = pageOfText({700, 420})});
+    // A folder that a dialog chooses at random, and the files saved there, stay in the private home.
+    QDir::setCurrent(desktop.home());
     Watch watch(desktop);
     std::optional<RunningGlimra> glimra;
     glimra.emplace(desktop);
     watch.follow(*glimra);
-    RandomUse use(desktop, watch, seed);
+    RandomUse use(desktop, watch, glimra, seed);
 
     const QDeadlineTimer deadline(std::chrono::seconds{seconds});
     int launches = 1;

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QTest>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -43,8 +46,15 @@ void Watch::guard()
 {
     while (!ends_) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        if (now() - lastNote_ > stuckSeconds)
+        if (now() - lastNote_ > stuckSeconds) {
+            // Where both stand tells which one waits for the other.
+            for (const qint64 pid : {qint64(::getpid()), glimra_ ? qint64(glimra_->process().pid()) : 0}) {
+                if (pid != 0)
+                    std::system(
+                        qPrintable(u"gdb -p %1 -batch -ex 'thread apply all bt 30' 2>&1 | grep '^#'"_s.arg(pid)));
+            }
             fail(u"Nothing has happened for %1 s: a call to the program hangs."_s.arg(stuckSeconds));
+        }
     }
 }
 
