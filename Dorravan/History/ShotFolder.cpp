@@ -66,7 +66,10 @@ Result<ShotDocument> ShotFolder::document() const
 
 std::optional<QImage> ShotFolder::preview() const
 {
-    const std::optional<PictureFile::Picture> picture = readPicture(file(previewName));
+    Result<QByteArray> data = SafeFiles::read(file(previewName));
+    if (!data && SafeFiles::meansAbsent(data.error()) && restorePreview())
+        data = SafeFiles::read(file(previewName));
+    const std::optional<PictureFile::Picture> picture = data ? PictureFile::decode(*data) : std::nullopt;
     return picture ? std::optional(picture->image) : std::nullopt;
 }
 
@@ -113,6 +116,13 @@ Result<> ShotFolder::writePreview(const ShotDocument& sealed) const
     if (!thumbnail)
         return {};
     return writeFile(previewName, PictureFile::encode(*thumbnail, scale, PictureFile::Format::png));
+}
+
+bool ShotFolder::restorePreview() const
+{
+    // The program may have ended between writing the picture and its preview.
+    const Result<ShotDocument> shot = document();
+    return shot && writePreview(*shot);
 }
 
 QString ShotFolder::file(QStringView name) const

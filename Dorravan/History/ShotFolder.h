@@ -18,6 +18,7 @@ public:
     Result<> remove() const;
 
     Result<ShotDocument> document() const;
+    /// Made again when the picture is there without it.
     std::optional<QImage> preview() const;
     /// When the picture was written.
     QDateTime date() const;
@@ -29,6 +30,7 @@ private:
     Result<> prepare() const;
     Result<> writeFile(QStringView name, const Result<QByteArray>& contents) const;
     Result<> writePreview(const ShotDocument& sealed) const;
+    bool restorePreview() const;
     QString file(QStringView name) const;
 
     QString path_;

@@ -89,6 +89,18 @@ TEST_F(HistoryRepairTest, DamagedMarksCostOnlyTheMarks)
     }
 }
 
+TEST_F(HistoryRepairTest, APreviewThatTheEndOfTheProgramCutShortIsMadeAgain)
+{
+    keep({1});
+    const QString preview = pathOf(1, u"preview.png"_s);
+    const QByteArray whole = contentsOf(preview);
+    QFile::remove(preview);
+
+    reload();
+    EXPECT_EQ(store.preview(id(1)).value().size(), QSize(40, 30));
+    EXPECT_EQ(contentsOf(preview), whole);
+}
+
 TEST_F(HistoryRepairTest, AnOrphanIsDeletedWhenItSurelyHasNoPicture)
 {
     const ExpectedWarnings fromTheCodec;
