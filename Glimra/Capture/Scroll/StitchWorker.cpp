@@ -57,7 +57,7 @@ StitchWorker::Step StitchWorker::add(const Fennimor::StitchFrame& frame)
 
 QImage StitchWorker::takePicture()
 {
-    QImage picture = inColorSpace(stitcher_.makeImage());
+    QImage picture = inColorSpace(stitcher_.takeImage());
     clear();
     return picture;
 }
