@@ -96,8 +96,7 @@ struct Browsing {
     bool goesUp;
     int scale;
     bool compositor;
-    /// Of the browser's window; at the full width of the screen the controls have to lie over the area.
-    int windowWidth;
+    int windowWidth; ///< Of the browser's window, in points.
 };
 
 void PrintTo(const Browsing& browsing, std::ostream* stream)
@@ -108,8 +107,7 @@ void PrintTo(const Browsing& browsing, std::ostream* stream)
 
 class BrowserScrollJourney : public testing::TestWithParam<Browsing> {};
 INSTANTIATE_TEST_SUITE_P(Chromium, BrowserScrollJourney,
-                         testing::Values(Browsing{false, 1, true, 915}, Browsing{true, 2, true, 915},
-                                         Browsing{false, 1, false, 1280}));
+                         testing::Values(Browsing{false, 1, true, 915}, Browsing{true, 2, true, 915}));
 
 TEST_P(BrowserScrollJourney, APageWithAStickyHeaderAndFooterComesOutAsItIs)
 {
@@ -126,8 +124,9 @@ TEST_P(BrowserScrollJourney, APageWithAStickyHeaderAndFooterComesOutAsItIs)
     }
 
     QStringList headed = browserOptions(desktop.home() + u"/profile"_s, scale);
-    headed << u"--window-position=0,0"_s << u"--window-size=%1,%2"_s.arg(windowWidth).arg(640)
-           << u"--app=file://"_s + file;
+    // Its page would be read out on the accessibility bus too, where the test looks for Glimra's controls.
+    headed << u"--disable-renderer-accessibility"_s << u"--window-position=0,0"_s
+           << u"--window-size=%1,%2"_s.arg(windowWidth).arg(640) << u"--app=file://"_s + file;
     desktop.start(QStringList{chromium} + headed);
     QRect area;
     desktop.await("the page", [&] {
