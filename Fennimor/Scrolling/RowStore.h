@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRgb>
+#include <QImage>
 
 #include <memory>
 #include <vector>
@@ -20,6 +20,9 @@ public:
     /// The memory stays, for the rows that take their place.
     void removeLast(int count);
     void flipRows();
+    /// Moves the rows into one picture, in reverse order if asked, and leaves the store empty. Each block is given back
+    /// once it is copied, so that the rows are never held twice.
+    QImage take(QImage::Format format, bool reversed);
 
 private:
     QRgb* address(int y) const;

@@ -93,6 +93,16 @@ QImage ScrollStitcher::makeImage() const
     return previewImage(width());
 }
 
+QImage ScrollStitcher::takeImage()
+{
+    if (isEmpty())
+        return {};
+    QImage image = output_.take(format_, isReversed());
+    image.setColorSpace(colorSpace_);
+    *this = ScrollStitcher(maxHeight_, segmentCount_);
+    return image;
+}
+
 QImage ScrollStitcher::previewImage(int maxWidth, int maxPreviewHeight) const
 {
     if (isEmpty() || maxWidth <= 0 || maxPreviewHeight <= 0)

@@ -54,6 +54,8 @@ public:
 
     /// The picture so far, in the format and colour space of the first frame. Null while empty.
     QImage makeImage() const;
+    /// The same, without a copy of the rows: the stitcher is left empty, as if new.
+    QImage takeImage();
     /// Every n-th pixel of every n-th row, with the least n that keeps within the limits. Null while empty.
     /// It costs what its own pixels cost: a narrow capture's preview stays cheap only with a limit on its height.
     QImage previewImage(int maxWidth, int maxPreviewHeight = std::numeric_limits<int>::max()) const;

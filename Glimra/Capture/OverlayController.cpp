@@ -240,7 +240,7 @@ void OverlayController::startScrolling(const QRectF& area, const Platform::Displ
     ShotSource source{.app = session_->frontApp};
     close();
     scroll_ = new ScrollCapture(screen_, area, still, std::move(source), this);
-    connect(scroll_, &ScrollCapture::ended, this, [this] { std::exchange(scroll_, nullptr)->deleteLater(); });
+    connect(scroll_, &ScrollCapture::ended, this, [this] { scroll_ = nullptr; });
 }
 
 void OverlayController::countFirstRunDone()

@@ -70,7 +70,7 @@ private:
     Platform::ScreenCapture& screen_;
     std::vector<std::unique_ptr<OverlayPanel>> panels_; ///< Hidden between captures.
     std::unique_ptr<Session> session_;
-    ScrollCapture* scroll_ = nullptr; ///< A child.
+    ScrollCapture* scroll_ = nullptr; ///< A child, which removes itself once it has ended.
 };
 
 } // namespace Glimra

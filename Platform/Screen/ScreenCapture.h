@@ -14,11 +14,14 @@ namespace Platform {
 class FrameStream {
 public:
     struct Handlers {
+        /// On the GUI thread, at most once: the stream runs, and its first frame is on the way. It may destroy the
+        /// stream.
+        std::function<void()> started;
         /// On the stream's own thread: the first frame, then one whenever the area has changed, at most 20 a second.
         /// Each is `Format_RGB32`, tightly packed and yours to keep. Hand it on and return.
         std::function<void(const QImage&)> frame;
-        /// On the GUI thread, at most once; it may destroy the stream. With an error the stream could not start.
-        /// Without one it stopped by itself later, as when its display goes.
+        /// On the GUI thread, at most once; it may destroy the stream. With an error the stream could not start, and
+        /// `started` never came. Without one it stopped by itself, as when its display goes.
         std::function<void(std::error_code)> ended;
     };
 

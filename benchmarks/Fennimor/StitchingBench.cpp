@@ -90,8 +90,8 @@ void finish(benchmark::State& run)
     frameAt(0);
     for ([[maybe_unused]] auto iteration : run) {
         const double before = allocated();
-        const ScrollStitcher stitcher = stitcherOfHeight(10'000);
-        const QImage picture = stitcher.makeImage();
+        ScrollStitcher stitcher = stitcherOfHeight(10'000);
+        const QImage picture = stitcher.takeImage();
         run.counters["memory"] = (allocated() - before) / double(picture.sizeInBytes());
     }
 }

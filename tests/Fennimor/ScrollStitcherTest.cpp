@@ -59,6 +59,10 @@ TEST(ScrollStitcher, RebuildsThePageInEitherDirectionWithOneHeaderAndFooter)
         EXPECT_EQ(preview.size(), QSize(43, 223));
         EXPECT_EQ(preview.pixel(42, 222), expected.pixel(126, 666));
         EXPECT_EQ(stitcher.previewImage(50, 100).size(), QSize(19, 96));
+
+        EXPECT_TRUE(stitcher.takeImage() == expected);
+        EXPECT_TRUE(stitcher.isEmpty() && stitcher.takeImage().isNull() && !stitcher.direction());
+        EXPECT_EQ(stitcher.add(at(20)), started) << "it starts afresh";
     }
 }
 

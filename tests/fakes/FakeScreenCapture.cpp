@@ -102,9 +102,14 @@ std::unique_ptr<FrameStream> FakeScreenCapture::stream(const DisplayStill& still
 {
     auto stream = std::make_unique<Stream>(this, std::move(handlers));
     stream_ = stream.get();
-    answerLater(stream_, [this, display = still.display()] {
-        if (error || !displays().contains(display))
-            endStream(error ? error : CaptureError::noDisplay);
+    answerLater(stream_, [this, stream = stream_, display = still.display()] {
+        if (error || !displays().contains(display)) {
+            if (stream_ == stream)
+                stream_ = nullptr;
+            std::exchange(stream->handlers.ended, {})(error ? error : CaptureError::noDisplay);
+        } else if (auto started = std::exchange(stream->handlers.started, {})) {
+            started();
+        }
     });
     return stream;
 }

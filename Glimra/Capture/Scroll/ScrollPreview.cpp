@@ -28,6 +28,7 @@ void ScrollPreview::setPicture(const QImage& picture, bool goesUp)
     if (picture.cacheKey() == picture_.cacheKey() && goesUp == goesUp_)
         return;
     picture_ = picture;
+    reduced_ = {};
     goesUp_ = goesUp;
     update();
 }
@@ -42,11 +43,15 @@ void ScrollPreview::paintEvent(QPaintEvent* /*event*/)
         return;
     }
 
+    // Reduced once for each picture, not at every repaint: the box repaints as the pointer passes over the card.
     const qreal scale = devicePixelRatio();
-    const QImage reduced = picture_.scaled(size() * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QSizeF shown = QSizeF(reduced.size()) / scale;
+    if (reduced_.isNull() || reducedScale_ != scale) {
+        reduced_ = picture_.scaled(size() * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        reducedScale_ = scale;
+    }
+    const QSizeF shown = QSizeF(reduced_.size()) / scale;
     const QPointF corner((box.width() - shown.width()) / 2, goesUp_ ? 0 : box.height() - shown.height());
-    drawRoundedPicture(painter, reduced, {corner, shown}, box, radius);
+    drawRoundedPicture(painter, reduced_, {corner, shown}, box, radius);
 }
 
 } // namespace Glimra

@@ -16,6 +16,8 @@ private:
     void paintEvent(QPaintEvent* event) override;
 
     QImage picture_;
+    QImage reduced_; ///< To the box, at `reducedScale_`.
+    qreal reducedScale_ = 0;
     bool goesUp_ = false;
 };
 

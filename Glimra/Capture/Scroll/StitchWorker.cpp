@@ -16,7 +16,8 @@ constexpr qint64 byteBudget = 400'000'000;
 constexpr int heightCap = 30'000;
 
 constexpr int previewWidth = 336;
-/// Four rows for each that the controls show at scale 2. Without a limit, a narrow capture would be its own preview.
+/// Four rows for each that the controls show at scale 2. Without a limit, a narrow capture would be its own preview,
+/// tens of megabytes made four times a second and then reduced on the GUI thread.
 constexpr int previewHeight = 1360;
 constexpr auto previewInterval = 250ms;
 
@@ -28,8 +29,10 @@ int maxHeightFor(int width)
 
 } // namespace
 
-StitchWorker::StitchWorker(int width)
+StitchWorker::StitchWorker(const QColorSpace& colorSpace, int width, Clock clock)
     : stitcher_(maxHeightFor(width), segmentCount)
+    , colorSpace_(colorSpace)
+    , clock_(std::move(clock))
 {}
 
 QThreadPool& StitchWorker::queue()
@@ -39,21 +42,22 @@ QThreadPool& StitchWorker::queue()
     return Platform::perApplication<Queue>();
 }
 
-StitchWorker::Step StitchWorker::add(const Fennimor::StitchFrame& frame, Time now)
+StitchWorker::Step StitchWorker::add(const Fennimor::StitchFrame& frame)
 {
     Step step{.outcome = stitcher_.add(frame), .height = stitcher_.height(), .direction = stitcher_.direction()};
-    if (isPreviewDue(step.outcome, now)) {
-        step.preview = stitcher_.previewImage(previewWidth, previewHeight);
-        lastPreview_ = now;
+    if (mayShowGrowth(step.outcome)) {
+        if (const Time now = clock_(); !lastPreview_ || now - *lastPreview_ > previewInterval) {
+            step.preview = inColorSpace(stitcher_.previewImage(previewWidth, previewHeight));
+            // Counted from when it was ready, so that a slow preview leaves the stitching its time.
+            lastPreview_ = clock_();
+        }
     }
     return step;
 }
 
-QImage StitchWorker::finish(std::vector<Fennimor::StitchFrame> lastFrames)
+QImage StitchWorker::takePicture()
 {
-    for (const Fennimor::StitchFrame& frame : std::exchange(lastFrames, {}))
-        stitcher_.add(frame);
-    QImage picture = stitcher_.makeImage();
+    QImage picture = inColorSpace(stitcher_.takeImage());
     clear();
     return picture;
 }
@@ -65,11 +69,17 @@ void StitchWorker::clear()
     malloc_trim(0);
 }
 
-bool StitchWorker::isPreviewDue(StitchOutcome outcome, Time now) const
+QImage StitchWorker::inColorSpace(QImage picture) const
 {
-    const bool hasGrown = outcome.kind == StitchOutcome::started || outcome.kind == StitchOutcome::appended
-                          || outcome.kind == StitchOutcome::limitReached;
-    return hasGrown && (!lastPreview_ || now - *lastPreview_ > previewInterval);
+    if (colorSpace_.isValid() && !picture.isNull())
+        picture.setColorSpace(colorSpace_);
+    return picture;
+}
+
+bool StitchWorker::mayShowGrowth(StitchOutcome outcome) const
+{
+    return outcome.kind == StitchOutcome::started || outcome.kind == StitchOutcome::appended
+           || outcome.kind == StitchOutcome::limitReached;
 }
 
 } // namespace Glimra

@@ -3,6 +3,7 @@
 #include "Fennimor/Scrolling/ScrollStitcher.h"
 
 #include <chrono>
+#include <functional>
 
 class QThreadPool;
 
@@ -12,6 +13,7 @@ namespace Glimra {
 class StitchWorker {
 public:
     using Time = std::chrono::steady_clock::time_point;
+    using Clock = std::function<Time()>;
 
     /// What became of one frame.
     struct Step {
@@ -21,25 +23,29 @@ public:
         QImage preview; ///< Null unless one was made for this frame.
     };
 
-    /// For an area so many pixels wide. A wide one may not grow as long.
-    explicit StitchWorker(int width);
+    /// For an area so many pixels wide; a wide one may not grow as long. Previews and the picture are in the colour
+    /// space; without a valid one they say none, and so are sRGB like every capture.
+    StitchWorker(const QColorSpace& colorSpace, int width, Clock clock = std::chrono::steady_clock::now);
 
     /// Where the workers run, one call after the other.
     static QThreadPool& queue();
 
     int maxHeight() const { return stitcher_.maxHeight(); }
 
-    Step add(const Fennimor::StitchFrame& frame, Time now);
-    /// Adds the last frames, makes the picture and clears. Null when nothing was stitched.
-    QImage finish(std::vector<Fennimor::StitchFrame> lastFrames);
+    Step add(const Fennimor::StitchFrame& frame);
+    /// Hands over all that was stitched, and clears. Null when nothing was.
+    QImage takePicture();
     /// Drops what was stitched, and gives its memory back to the system.
     void clear();
 
 private:
-    bool isPreviewDue(Fennimor::StitchOutcome outcome, Time now) const;
+    QImage inColorSpace(QImage picture) const;
+    bool mayShowGrowth(Fennimor::StitchOutcome outcome) const;
 
     Fennimor::ScrollStitcher stitcher_;
-    std::optional<Time> lastPreview_;
+    QColorSpace colorSpace_; ///< Of the display.
+    Clock clock_;
+    std::optional<Time> lastPreview_; ///< None stands for the distant past.
 };
 
 } // namespace Glimra

@@ -31,11 +31,25 @@ void AreaStream::start(const QRect& area, QImage backdrop, const QRegion& traces
     });
 }
 
-void AreaStream::end(std::error_code error)
+void AreaStream::end(std::error_code errorUnlessStarted)
 {
     stop();
+    // Read once the thread is gone, so that `started` and `ended` never both come with an error.
+    const std::error_code error = hasStarted_ ? std::error_code() : errorUnlessStarted;
     if (auto ended = std::exchange(handlers_.ended, {}))
         QMetaObject::invokeMethod(this, [ended = std::move(ended), error] { ended(error); }, Qt::QueuedConnection);
+}
+
+void AreaStream::notifyStarted()
+{
+    hasStarted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (auto started = std::exchange(handlers_.started, {}))
+                started();
+        },
+        Qt::QueuedConnection);
 }
 
 std::error_code AreaStream::run(const QRect& area, QImage backdrop, const QRegion& traces)
@@ -60,6 +74,8 @@ std::error_code AreaStream::run(const QRect& area, QImage backdrop, const QRegio
             frame = QImage(area.size(), QImage::Format_RGB32);
         failures = composer.compose(frame) ? 0 : failures + 1;
         if (failures == 0 && frame != sent) {
+            if (sent.isNull())
+                notifyStarted();
             std::swap(frame, sent);
             handlers_.frame(sent);
         }
@@ -68,7 +84,7 @@ std::error_code AreaStream::run(const QRect& area, QImage backdrop, const QRegio
         if (failures == 0)
             awaitChange(damage, area);
     }
-    return sent.isNull() ? CaptureError::unreadable : std::error_code();
+    return CaptureError::unreadable;
 }
 
 void AreaStream::awaitChange(xcb_damage_damage_t damage, const QRect& area)

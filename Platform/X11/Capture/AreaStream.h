@@ -5,6 +5,7 @@
 
 #include <QRegion>
 
+#include <atomic>
 #include <thread>
 
 namespace Platform::X11 {
@@ -17,15 +18,17 @@ public:
 
     /// The area and the traces of closed panels are in desktop pixels. The backdrop is an earlier picture of the area.
     void start(const QRect& area, QImage backdrop, const QRegion& traces);
-    /// Stops the stream, and tells its owner from the event loop.
-    void end(std::error_code error);
+    /// Stops the stream, and tells its owner from the event loop: of the error, unless the stream had started.
+    void end(std::error_code errorUnlessStarted);
 
 private:
     std::error_code run(const QRect& area, QImage backdrop, const QRegion& traces);
     void awaitChange(xcb_damage_damage_t damage, const QRect& area);
     void stop();
+    void notifyStarted();
 
     Handlers handlers_;
+    std::atomic<bool> hasStarted_ = false;
     std::shared_ptr<Link> pixelLink_;
     /// Apart from the other, where waiting for a window to paint would swallow its reports.
     std::unique_ptr<Link> changeLink_;

@@ -103,7 +103,7 @@ public:
 
         connect(this, &ScreenCapture::displaysChanged, stream.get(), [this, display, stream = stream.get()] {
             if (!displays().contains(display))
-                stream->end({});
+                stream->end(CaptureError::noDisplay);
         });
         const QRect pixels = still.pixelsOf(area);
         X11::synchronize();

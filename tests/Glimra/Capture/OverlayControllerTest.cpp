@@ -111,7 +111,8 @@ TEST_F(OverlayControllerTest, AShotIsNamedAfterItsWindowOrTheFrontApplication)
         Testing::click(view(), u"Open in editor"_s);
         EXPECT_FALSE(controller.isRunning());
         ASSERT_TRUE(eventually([&] { return edited.has_value(); }));
-        EXPECT_EQ(edited->second.title, title);
+        ASSERT_TRUE(edited->second);
+        EXPECT_EQ(edited->second->title, title);
     }
     EXPECT_EQ(taken.count(), 3);
     EXPECT_TRUE(Prefs::shared().firstRunDone());

@@ -43,7 +43,7 @@ protected:
         Prefs::shared().setTool({});
         Prefs::shared().setWindowShadow(true);
         QObject::connect(&DeliveryEvents::shared(), &DeliveryEvents::editRequested, &controller,
-                         [this](const auto& document, const auto& item) { edited = {document, *item}; });
+                         [this](const auto& document, const auto& item) { edited = {document, item}; });
     }
 
     ~OverlayFixture() override { Receipt::dismiss(); }
@@ -107,7 +107,7 @@ protected:
     OverlayController controller{screen};
     const QSignalSpy beeps{&Platform::Accessibility::shared(), &Platform::Accessibility::beeped};
     /// What last went to the editor.
-    std::optional<std::pair<Dorravan::ShotDocument, Dorravan::HistoryItem>> edited;
+    std::optional<std::pair<Dorravan::ShotDocument, std::optional<Dorravan::HistoryItem>>> edited;
 };
 
 } // namespace Glimra

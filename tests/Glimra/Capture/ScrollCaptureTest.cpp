@@ -1,5 +1,6 @@
 #include "Glimra/Capture/Scroll/ScrollCapture.h"
 
+#include "Glimra/Common/Prefs.h"
 #include "Glimra/Delivery/Library.h"
 #include "OverlayFixture.h"
 #include "tests/support/ScrollingPage.h"
@@ -86,7 +87,8 @@ TEST_F(ScrollCaptureTest, TheControlsFollowTheScrollingAndDoneKeepsThePageOnce)
     ASSERT_TRUE(edited);
     EXPECT_TRUE(edited->first.image == page.between(800, 1000));
     EXPECT_EQ(edited->first.scale(), 2);
-    EXPECT_EQ(edited->second.app, u"Mail"_s);
+    ASSERT_TRUE(edited->second);
+    EXPECT_EQ(edited->second->app, u"Mail"_s);
     EXPECT_EQ(Library::shared().items().size(), 1);
     EXPECT_FALSE(Receipt::panel());
 }
@@ -110,6 +112,7 @@ TEST_F(ScrollCaptureTest, EachWayOfEndingKeepsOrDropsWhatWasStitched)
         startScrolling();
         screen.sendFrame(page.at(0));
         screen.sendFrame(page.at(90));
+        ASSERT_TRUE(shows(u"200 × 195"_s, u"Keep scrolling, then press Done"_s));
         end();
         EXPECT_FALSE(controller.isRunning() || screen.isStreaming());
         settle();
@@ -119,7 +122,7 @@ TEST_F(ScrollCaptureTest, EachWayOfEndingKeepsOrDropsWhatWasStitched)
     }
 }
 
-TEST_F(ScrollCaptureTest, OnlyTheNewestTwoFramesWaitForASlowWorker)
+TEST_F(ScrollCaptureTest, OnlyTheNewestTwoFramesWaitAndAStreamThatStopsLeavesThemToBeStitched)
 {
     startScrolling();
     QSemaphore gate;
@@ -129,10 +132,26 @@ TEST_F(ScrollCaptureTest, OnlyTheNewestTwoFramesWaitForASlowWorker)
     // The first of these would make the picture the longest.
     for (const int scrolled : {150, 40, 80})
         screen.sendFrame(page.at(scrolled));
+    screen.endStream();
+    EXPECT_TRUE(controller.isRunning());
     gate.release();
-    controller.finishOrClose();
+    EXPECT_TRUE(eventually([&] { return !controller.isRunning(); }));
     settle();
     EXPECT_TRUE(edited && edited->first.image == page.between(0, 80));
+}
+
+TEST_F(ScrollCaptureTest, WithoutAHistoryDoneStillOpensTheShot)
+{
+    Prefs::shared().setHistoryLimit(0);
+    startScrolling();
+    screen.sendFrame(page.at(0));
+    ASSERT_TRUE(shows(u"200 × 150"_s, u"Scroll the page slowly"_s));
+    Testing::click(controls(), u"Done"_s);
+    settle();
+    ASSERT_TRUE(edited);
+    EXPECT_TRUE(edited->first.image == page.at(0));
+    EXPECT_FALSE(edited->second);
+    EXPECT_TRUE(Library::shared().items().empty());
 }
 
 TEST_F(ScrollCaptureTest, AtTheLongestShotTheStreamStopsAndTheCaptureWaitsForDone)
@@ -148,31 +167,44 @@ TEST_F(ScrollCaptureTest, AtTheLongestShotTheStreamStopsAndTheCaptureWaitsForDon
     EXPECT_TRUE(edited && edited->first.image == tall.at(0).copy(0, 0, 200, 30'000));
 }
 
-TEST_F(ScrollCaptureTest, AFailedStartIsReportedOnlyWhileTheUserStillWaitsForIt)
+TEST_F(ScrollCaptureTest, AStreamThatStartsLateIsStoppedAndOneThatFailsIsReportedHoweverTheCaptureEnded)
 {
     const Testing::ExpectedWarnings log;
-    const auto failAfter = [this](const QString& button) {
+    const struct {
+        const char* button; ///< Pressed while the stream is starting.
+        std::error_code failure;
+        bool saysNothingCaptured;
+    } cases[] = {
+        {"Done", {}, true},
+        {"Cancel", {}, false},
+        {"Cancel", Platform::CaptureError::noDisplay, false},
+        {"Done", Platform::CaptureError::noDisplay, false},
+        {nullptr, Platform::CaptureError::noDisplay, false},
+    };
+    qsizetype reports = 0;
+    for (const auto& [button, failure, saysNothingCaptured] : cases) {
+        SCOPED_TRACE(button ? button : "none");
         screen.error = {};
         screen.hangs = false;
         start(ShotMode::scroll);
         screen.hangs = true;
         drag({100, 100}, {300, 250});
-        if (!button.isEmpty())
-            Testing::click(controls(), button);
-        screen.error = Platform::CaptureError::noDisplay;
+        if (button) {
+            Testing::click(controls(), QString::fromLatin1(button));
+            EXPECT_FALSE(controller.isRunning() || panel(true) || panel(false));
+            EXPECT_TRUE(screen.isStreaming()) << "it was stopped before it had started";
+        }
+        screen.error = failure;
         screen.answer();
         settle();
         EXPECT_FALSE(controller.isRunning() || panel(true) || panel(false) || edited);
-    };
-
-    failAfter(u"Cancel"_s);
-    EXPECT_FALSE(Receipt::panel());
-    failAfter(u"Done"_s);
-    EXPECT_THAT(card(), Contains(nothingCaptured));
-    EXPECT_TRUE(log.messages().isEmpty());
-    failAfter({});
-    EXPECT_THAT(card(), testing::Not(Contains(nothingCaptured)));
-    EXPECT_EQ(log.messages().size(), 1);
+        EXPECT_TRUE(eventually([&] { return !screen.isStreaming(); }));
+        EXPECT_EQ(card().contains(nothingCaptured), saysNothingCaptured);
+        reports += failure ? 1 : 0;
+        EXPECT_EQ(log.messages().size(), reports);
+        Receipt::dismiss();
+        ASSERT_TRUE(eventually([] { return !panel(true); })) << "the card is gone";
+    }
 }
 
 TEST_F(ScrollCaptureTest, TheControlsLieBesideTheAreaWhereThereIsRoomAndAlwaysOnTheDisplay)

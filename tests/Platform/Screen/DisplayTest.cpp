@@ -60,9 +60,13 @@ TEST(Displays, ALostDisplayIsAnnouncedAndEndsItsStream)
     const auto capture = ScreenCapture::create();
     const QList<DisplayStill> stills = takeStills(*capture);
     QSignalSpy changes(capture.get(), &ScreenCapture::displaysChanged);
+    int starts = 0;
     QList<std::error_code> endings;
-    const FrameStream::Handlers handlers{[](const QImage&) {}, [&](std::error_code error) { endings << error; }};
+    const FrameStream::Handlers handlers{.started = [&] { ++starts; },
+                                         .frame = [](const QImage&) {},
+                                         .ended = [&](std::error_code error) { endings << error; }};
     const auto running = capture->stream(stills.at(1), {0, 0, 100, 100}, handlers);
+    ASSERT_TRUE(eventually([&] { return starts == 1; }));
 
     desktop.setMonitors({two.first()});
     ASSERT_TRUE(eventually([&] { return endings.size() == 1; }));
@@ -70,6 +74,7 @@ TEST(Displays, ALostDisplayIsAnnouncedAndEndsItsStream)
     ASSERT_TRUE(eventually([&] { return endings.size() == 2; }));
 
     EXPECT_THAT(endings, testing::ElementsAre(std::error_code(), CaptureError::noDisplay));
+    EXPECT_EQ(starts, 1);
     EXPECT_FALSE(changes.isEmpty());
     EXPECT_TRUE(capture->displays() == QList{stills.first().display()});
 }

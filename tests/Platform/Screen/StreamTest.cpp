@@ -12,13 +12,18 @@ namespace {
 class Recording {
 public:
     Recording(ScreenCapture& capture, const DisplayStill& still, const QRectF& area)
-        : stream_(capture.stream(still, area,
-                                 {[this](const QImage& frame) {
-                                      const QMutexLocker lock(&mutex_);
-                                      frames_.append(frame);
-                                  },
-                                  [](std::error_code error) { ADD_FAILURE() << "It ended: " << error.message(); }}))
+        : stream_(capture.stream(
+              still, area,
+              {.started = [this] { ++starts; },
+               .frame =
+                   [this](const QImage& frame) {
+                       const QMutexLocker lock(&mutex_);
+                       frames_.append(frame);
+                   },
+               .ended = [](std::error_code error) { ADD_FAILURE() << "It ended: " << error.message(); }}))
     {}
+
+    int starts = 0; ///< Counted on the GUI thread.
 
     QList<QImage> frames()
     {
@@ -60,6 +65,7 @@ TEST_P(Streams, ShowEachChangeOnceAndNeverOurPanels)
     ASSERT_TRUE(recording.reaches(inArea(77)));
 
     EXPECT_EQ(recording.frames().size(), 2);
+    EXPECT_TRUE(eventually([&] { return recording.starts == 1; }));
 }
 
 TEST_P(Streams, ShowTheBareDesktopAndAForeignMenu)
