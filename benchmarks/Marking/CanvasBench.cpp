@@ -88,13 +88,6 @@ private:
     MarkCanvas canvas_;
 };
 
-void repaintAll(benchmark::State& state)
-{
-    Stage stage(Tool::arrow, state.range(0));
-    for ([[maybe_unused]] const auto step : state)
-        stage.repaint();
-}
-
 void draw(benchmark::State& state, Tool tool, Point extent)
 {
     Stage stage(tool, state.range(0));
@@ -111,12 +104,19 @@ void move(benchmark::State& state, Tool tool, Point extent)
     stage.dragAround(dragStart, state);
 }
 
+/// The baseline of a step: everything repainted, in the same state of the same drag.
+void repaintMidDrag(benchmark::State& state, Tool tool, Point extent)
+{
+    Stage stage(tool, state.range(0));
+    stage.pressAndDrag(dragStart, extent);
+    for ([[maybe_unused]] const auto step : state)
+        stage.repaint();
+}
+
 void withAndWithoutMarks(benchmark::internal::Benchmark* run)
 {
     run->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(3);
 }
-
-BENCHMARK(repaintAll)->Apply(withAndWithoutMarks);
 
 const auto targets = [] {
     const struct {
@@ -133,9 +133,11 @@ const auto targets = [] {
     std::vector<Bench::Target> all;
     for (const auto& [name, drag, tool, extent] : steps) {
         benchmark::RegisterBenchmark(name.c_str(), drag, tool, extent)->Apply(withAndWithoutMarks);
+        benchmark::RegisterBenchmark((name + "Whole").c_str(), repaintMidDrag, tool, extent)
+            ->Apply(withAndWithoutMarks);
         for (const std::string marks : {"0", "100"})
             all.emplace_back("step of " + name + " / full repaint, " + marks + " marks", name + "/" + marks,
-                             "repaintAll/" + marks, Bench::atMost(0.5));
+                             name + "Whole/" + marks, Bench::atMost(0.5));
     }
     return all;
 }();
