@@ -172,7 +172,9 @@ void MarkCanvas::closeTextField()
     MarkTextView* field = std::exchange(field_, nullptr);
     field->disconnect(this);
     setFocusProxy(nullptr);
-    setFocus();
+    // Typing also ends when the user has gone on to another field, such as a search, which keeps the keys.
+    if (field->hasFocus())
+        setFocus();
     field->hide();
     // Typing usually ends within one of the field's own key events.
     field->deleteLater();

@@ -2,12 +2,15 @@
 
 #include "EditorFixture.h"
 #include "Glimra/Editor/EditorCommands.h"
+#include "Glimra/Editor/History/HistoryList.h"
+#include "Glimra/Editor/History/SearchField.h"
 #include "Glimra/Editor/Stage/CanvasStage.h"
 #include "Glimra/Editor/View/EditorColumn.h"
 #include "Glimra/Editor/View/EditorView.h"
 #include "Platform/Clipboard.h"
 #include "tests/support/Warnings.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QWheelEvent>
 
@@ -149,6 +152,28 @@ TEST_F(EditorWindowTest, CommandsAreEnabledByWhatTheyWouldActOn)
     EXPECT_THAT(enabled(), testing::ElementsAre(true, true, true, false, true, true, true));
     commands.undo.trigger();
     EXPECT_THAT(enabled(), testing::ElementsAre(true, true, false, true, false, true, true));
+}
+
+TEST_F(EditorWindowTest, TypingThatEndsLeavesTheKeysWithTheSearchThatWasClicked)
+{
+    window.show(shot(), std::nullopt);
+    MarkModel& model = *editor().model();
+    Fennimor::Annotation text(Fennimor::AnnotationKind::text, Fennimor::Point(40, 40), Fennimor::Point(40, 40),
+                              MarkModel::styleFor(Tool::text));
+    text.text = u"Note"_s;
+    model.add(text);
+    model.editText(model.state().annotations.back().id, false);
+    ASSERT_NE(window.focusWidget(), nullptr);
+
+    QLineEdit& search = window.findChild<HistoryList*>()->searchField().line();
+    search.setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(window.focusWidget(), &search);
+    // As when another shot is opened, or the marks are copied.
+    editor().keepMarks();
+    EXPECT_FALSE(model.editingID());
+    EXPECT_EQ(window.focusWidget(), &search);
+    QTest::keyClick(window.focusWidget(), Qt::Key_R);
+    EXPECT_EQ(editor().query(), u"r"_s);
 }
 
 TEST_F(EditorWindowTest, ZoomStepsGoOnFromWhatIsShownAndFitUndoesAGesture)
