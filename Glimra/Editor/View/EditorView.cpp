@@ -4,6 +4,7 @@
 #include "Glimra/Common/Widgets/Divider.h"
 #include "Glimra/Common/Widgets/Stacks.h"
 #include "Glimra/Editor/History/HistoryList.h"
+#include "Glimra/Editor/History/SearchField.h"
 #include "Glimra/Editor/View/EditorColumn.h"
 #include "Glimra/Editor/View/EmptyState.h"
 
@@ -38,7 +39,8 @@ void EditorView::paintEvent(QPaintEvent* /*event*/)
 void EditorView::followShot()
 {
     // A new shot gets a new column, and with it a new stage and canvas.
-    const bool hadFocus = column_ && column_->isAncestorOf(focusWidget());
+    // The keys go to the new canvas, as after a click on a row, unless the user is typing a search.
+    const bool isSearching = list_->searchField().isAncestorOf(focusWidget());
     if (column_ && (!editor_.model() || &column_->model() != editor_.model().get())) {
         sides_->removeWidget(column_);
         column_->hide();
@@ -49,7 +51,7 @@ void EditorView::followShot()
         sides_->addWidget(column_);
     }
     sides_->setCurrentWidget(column_ ? static_cast<QWidget*>(column_) : empty_);
-    if (column_ && (hadFocus || !list_->isAncestorOf(focusWidget())))
+    if (column_ && !isSearching)
         column_->focusCanvas();
 }
 

@@ -7,10 +7,12 @@
 #include "Glimra/Editor/Stage/CanvasStage.h"
 #include "Glimra/Editor/View/EditorColumn.h"
 #include "Glimra/Editor/View/EditorView.h"
+#include "Glimra/Marking/Canvas/MarkCanvas.h"
 #include "Platform/Clipboard.h"
 #include "tests/support/Warnings.h"
 
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QWheelEvent>
 
@@ -174,6 +176,27 @@ TEST_F(EditorWindowTest, TypingThatEndsLeavesTheKeysWithTheSearchThatWasClicked)
     EXPECT_EQ(window.focusWidget(), &search);
     QTest::keyClick(window.focusWidget(), Qt::Key_R);
     EXPECT_EQ(editor().query(), u"r"_s);
+    // Nor does a shot that arrives meanwhile take them.
+    window.show(shot(), std::nullopt);
+    EXPECT_EQ(window.focusWidget(), &search);
+}
+
+TEST_F(EditorWindowTest, AShotOpenedFromItsRowTakesTheKeys)
+{
+    Prefs::shared().setHistoryLimit(200);
+    const HistoryItem older = keep(shot(u"Older"_s));
+    keep(shot(u"Newer"_s));
+    window.openHistory();
+    ASSERT_TRUE(eventually([&] { return editor().model() && !editor().shows(older.id); }));
+
+    QListView& rows = window.findChild<HistoryList*>()->rows();
+    const QRect second = rows.visualRect(rows.model()->index(1, 0));
+    // As the click gives it to an active window.
+    rows.setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, second.center());
+    ASSERT_TRUE(eventually([&] { return editor().shows(older.id); }));
+    // A tool letter chooses a tool rather than a row.
+    EXPECT_EQ(window.focusWidget(), &stage().canvas());
 }
 
 TEST_F(EditorWindowTest, ZoomStepsGoOnFromWhatIsShownAndFitUndoesAGesture)
