@@ -71,7 +71,11 @@ HistoryList::HistoryList(Editor& editor, QWidget* parent)
     column->addWidget(rows_, 1);
 
     connect(search_, &SearchField::textEdited, &editor, &Editor::setQuery);
-    connect(&editor, &Editor::queryChanged, this, [this] { search_->setText(editor_.query()); });
+    connect(&editor, &Editor::queryChanged, this, [this] {
+        search_->setText(editor_.query());
+        // The rows may stay as they were, empty, while the query comes or goes.
+        followNothingFound();
+    });
     const auto openRow = [this](const QModelIndex& index) {
         editor_.open(index.data(HistoryModel::itemRole).value<Dorravan::HistoryItem>().id);
     };
@@ -98,6 +102,11 @@ void HistoryList::followEditor()
         selection.setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
         rows_->scrollTo(model_->index(row));
     }
+    followNothingFound();
+}
+
+void HistoryList::followNothingFound()
+{
     nothingFound_->setVisible(model_->items().empty() && !editor_.query().isEmpty());
 }
 

@@ -29,6 +29,7 @@ public:
 private:
     void paintEvent(QPaintEvent* event) override;
     void followEditor();
+    void followNothingFound();
     void showMenu(QPoint position);
 
     Editor& editor_;

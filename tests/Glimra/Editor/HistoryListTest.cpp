@@ -92,6 +92,15 @@ TEST_F(HistoryListTest, TypingFiltersTheRowsAndClearingBringsThemBack)
     EXPECT_FALSE(saysNothingFound());
 }
 
+TEST_F(HistoryListTest, AnEmptyHistorySaysNothingFoundOnlyWhileSearched)
+{
+    EXPECT_FALSE(saysNothingFound());
+    QTest::keyClicks(&list.searchField().line(), u"x"_s);
+    EXPECT_TRUE(saysNothingFound());
+    editor.setQuery({});
+    EXPECT_FALSE(saysNothingFound());
+}
+
 TEST_F(HistoryListTest, AClickOpensTheShotAndMarksItsRow)
 {
     const HistoryItem older = keep(shot(u"Older"_s));
