@@ -42,6 +42,9 @@ void EditorView::followShot()
     // The keys go to the new canvas, as after a click on a row, unless the user is typing a search.
     const bool isSearching = list_->searchField().isAncestorOf(focusWidget());
     if (column_ && (!editor_.model() || &column_->model() != editor_.model().get())) {
+        // Hidden with the keys, it would hand them on to the search, where tool letters become a query.
+        if (column_->isAncestorOf(focusWidget()))
+            setFocus();
         sides_->removeWidget(column_);
         column_->hide();
         std::exchange(column_, nullptr)->deleteLater();

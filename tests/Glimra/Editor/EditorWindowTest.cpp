@@ -199,6 +199,20 @@ TEST_F(EditorWindowTest, AShotOpenedFromItsRowTakesTheKeys)
     EXPECT_EQ(window.focusWidget(), &stage().canvas());
 }
 
+TEST_F(EditorWindowTest, TheShotAfterADeletedOneTakesTheKeysFromItsCanvas)
+{
+    Prefs::shared().setHistoryLimit(200);
+    const HistoryItem older = keep(shot(u"Older"_s));
+    const HistoryItem newer = keep(shot(u"Newer"_s));
+    window.openHistory();
+    ASSERT_TRUE(eventually([&] { return editor().shows(newer.id); }));
+    stage().canvas().setFocus();
+
+    editor().remove(newer.id);
+    ASSERT_TRUE(eventually([&] { return editor().shows(older.id); }));
+    EXPECT_EQ(window.focusWidget(), &stage().canvas());
+}
+
 TEST_F(EditorWindowTest, ZoomStepsGoOnFromWhatIsShownAndFitUndoesAGesture)
 {
     QImage picture(1000, 600, QImage::Format_RGB32);
