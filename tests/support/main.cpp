@@ -1,3 +1,4 @@
+#include "tests/support/OneProcessPerCase.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/Warnings.h"
 
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     const Testing::PrivateHome home;
     const QApplication application(argc, argv);
     Testing::failOnWarnings();
+    testing::UnitTest::GetInstance()->listeners().Append(new Testing::OneProcessPerCase);
     return RUN_ALL_TESTS();
 }

@@ -1,53 +1,16 @@
 // The entry of tests that become an X11 application by making a TestDesktop.
 
+#include "tests/support/OneProcessPerCase.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/Warnings.h"
 
-#include <QProcess>
-
 #include <gmock/gmock.h>
-
-using namespace Qt::StringLiterals;
-
-namespace {
-
-QStringList selectedCases(const testing::UnitTest& tests)
-{
-    QStringList names;
-    for (int suiteIndex = 0; suiteIndex < tests.total_test_suite_count(); ++suiteIndex) {
-        const testing::TestSuite& suite = *tests.GetTestSuite(suiteIndex);
-        for (int index = 0; index < suite.total_test_count(); ++index) {
-            if (const testing::TestInfo& test = *suite.GetTestInfo(index); test.should_run())
-                names << QString::fromUtf8(suite.name()) + u'.' + QString::fromUtf8(test.name());
-        }
-    }
-    return names;
-}
-
-/// Qt can connect to only one display and one bus in the life of a process.
-class OneProcessPerCase : public testing::EmptyTestEventListener {
-    void OnTestProgramStart(const testing::UnitTest& tests) override
-    {
-        const QStringList names = selectedCases(tests);
-        if (names.size() <= 1)
-            return;
-        QStringList failed;
-        for (const QString& name : names) {
-            if (QProcess::execute(u"/proc/self/exe"_s, {u"--gtest_brief=1"_s, u"--gtest_filter="_s + name}) != 0)
-                failed << name;
-        }
-        printf("%d of %d cases failed. %s\n", int(failed.size()), int(names.size()), qPrintable(failed.join(u' ')));
-        std::exit(failed.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     static const Testing::PrivateHome home;
     Testing::failOnWarnings();
-    testing::UnitTest::GetInstance()->listeners().Append(new OneProcessPerCase);
+    testing::UnitTest::GetInstance()->listeners().Append(new Testing::OneProcessPerCase);
     return RUN_ALL_TESTS();
 }
