@@ -13,8 +13,6 @@
 namespace Glimra {
 namespace {
 
-constexpr double smallestZoom = 0.05;
-constexpr double largestZoom = 8;
 /// A stage this small or smaller keeps its layout until it grows.
 constexpr double smallestPlaced = 120;
 /// Of the wheel's units, of which one notch has ten.
@@ -137,7 +135,7 @@ void CanvasStage::keyPressEvent(QKeyEvent* event)
 void CanvasStage::requestZoom(double zoom, QPointF anchor)
 {
     zoomAnchor_ = anchor;
-    emit zoomRequested(std::clamp(zoom, smallestZoom, largestZoom));
+    emit zoomRequested(zoom);
     zoomAnchor_.reset();
 }
 

@@ -41,7 +41,7 @@ public:
 signals:
     /// After every layout, whether or not the zoom changed.
     void zoomShown(double zoom);
-    /// A pinch or Ctrl and the wheel.
+    /// A pinch or Ctrl and the wheel. The editor keeps the zoom within its limits.
     void zoomRequested(double zoom);
 
 protected:
