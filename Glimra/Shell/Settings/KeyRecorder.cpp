@@ -5,6 +5,7 @@
 #include "Glimra/Common/Prefs.h"
 #include "Glimra/Common/Texts.h"
 #include "Glimra/Common/Widgets/SymbolButton.h"
+#include "Platform/Keys/KeyRepeats.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -120,7 +121,7 @@ void KeyRecorder::keyPressEvent(QKeyEvent* event)
     if (held == Qt::NoModifier && (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete))
         return take(std::nullopt);
     const std::optional<Platform::Shortcut> shortcut = Platform::Shortcut::fromEvent(*event);
-    if (!shortcut || event->isAutoRepeat())
+    if (!shortcut || Platform::isRepeat(*event))
         return;
     if (const std::optional<QString> reason = objection(*shortcut)) {
         QApplication::beep();
