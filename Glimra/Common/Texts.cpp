@@ -6,11 +6,22 @@ using namespace Qt::StringLiterals;
 
 namespace Glimra {
 
+namespace {
+
+constexpr QChar popDirectionalIsolate(0x2069);
+
+} // namespace
+
 QString leftToRight(const QString& text)
 {
     constexpr QChar leftToRightIsolate(0x2066);
-    constexpr QChar popDirectionalIsolate(0x2069);
     return leftToRightIsolate + text + popDirectionalIsolate;
+}
+
+QString firstStrongIsolate(const QString& text)
+{
+    constexpr QChar isolate(0x2068);
+    return isolate + text + popDirectionalIsolate;
 }
 
 QString dimensionText(double width, double height)

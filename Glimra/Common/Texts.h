@@ -6,6 +6,8 @@ namespace Glimra {
 
 /// Isolates numbers and key names, so that they keep their order within right-to-left text.
 QString leftToRight(const QString& text);
+/// Runs in the direction of its own first letter, whatever the direction around it.
+QString firstStrongIsolate(const QString& text);
 
 /// "121 × 80": both lengths rounded to whole points.
 QString dimensionText(double width, double height);

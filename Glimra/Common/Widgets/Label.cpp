@@ -1,5 +1,7 @@
 #include "Glimra/Common/Widgets/Label.h"
 
+#include "Glimra/Common/Texts.h"
+
 #include <QPainter>
 
 namespace Glimra {
@@ -25,6 +27,12 @@ void Label::setElideMode(Qt::TextElideMode mode)
     updateGeometry();
 }
 
+void Label::setKeepsOwnDirection(bool keeps)
+{
+    keepsOwnDirection_ = keeps;
+    update();
+}
+
 QSize Label::minimumSizeHint() const
 {
     const QSize whole = QLabel::minimumSizeHint();
@@ -37,6 +45,12 @@ void Label::paintEvent(QPaintEvent* /*event*/)
     // Eliding measures in fractions of a pixel and would cut a text that has exactly its size hint.
     if (elideMode_ != Qt::ElideNone && sizeHint().width() > width())
         shown = fontMetrics().elidedText(shown, elideMode_, contentsRect().width());
+    if (keepsOwnDirection_) {
+        QStringList lines = shown.split(u'\n');
+        for (QString& line : lines)
+            line = firstStrongIsolate(line);
+        shown = lines.join(u'\n');
+    }
 
     QPainter painter(this);
     painter.setPen(ink_());

@@ -18,6 +18,9 @@ public:
     void setInk(Ink ink);
     /// Keeps the text on one line, which gives way when there is too little room.
     void setElideMode(Qt::TextElideMode mode);
+    /// For the user's own text, such as a window's title: each line keeps its own writing direction, so that it is
+    /// cut off and punctuated at its own end, but stands at the leading edge of the interface all the same.
+    void setKeepsOwnDirection(bool keeps);
 
     QSize minimumSizeHint() const override;
 
@@ -26,6 +29,7 @@ private:
 
     Ink ink_;
     Qt::TextElideMode elideMode_ = Qt::ElideNone;
+    bool keepsOwnDirection_ = false;
 };
 
 } // namespace Glimra

@@ -130,6 +130,7 @@ void ReceiptCard::addTextRows(const QString& text, QBoxLayout& column)
     constexpr int mostLines = 5;
     const QFont font = Look::font(13);
     auto* label = new Label(firstLines(text, font, textWidth, mostLines), font, Look::secondaryText);
+    label->setKeepsOwnDirection(true);
     column.addWidget(label);
     setAccessibleDescription(label->text());
 }

@@ -45,6 +45,7 @@ TopBar::TopBar(Editor& editor, MarkModel& model, QWidget* parent)
 {
     setFixedHeight(barHeight);
     title_->setElideMode(Qt::ElideMiddle);
+    title_->setKeepsOwnDirection(true);
     note_->setElideMode(Qt::ElideRight);
     zoom_->setContentsMargins(8, 4, 8, 4);
     zoom_->setToolTip(tr("Zoom"));
