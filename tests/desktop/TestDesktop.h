@@ -25,12 +25,19 @@ enum class TrayKind {
     statusNotifier,
 };
 
+enum class WindowManager {
+    openbox,
+    /// A second one, with its own frames, focus and tray, for looking at Glimra under another.
+    icewm,
+};
+
 struct DesktopOptions {
     /// Of the only monitor, in pixels.
     QSize size{1280, 800};
     qreal scale = 1;
     /// In place of size and scale. Qt calls them "M0", "M1" and so on; the first is the primary one.
     QList<Monitor> monitors;
+    WindowManager windowManager = WindowManager::openbox;
     bool compositor = false;
     TrayKind tray = TrayKind::none;
     bool dark = false;

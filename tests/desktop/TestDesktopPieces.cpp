@@ -146,7 +146,14 @@ void TestDesktop::setMonitors(const QList<Monitor>& monitors)
 
 void TestDesktop::startWindowManager()
 {
-    start({u"openbox"_s, u"--sm-disable"_s});
+    if (options_.windowManager == WindowManager::icewm) {
+        // Without the clock and the load meters of its task bar, a still desktop looks still.
+        const QString preferences = writeFile(u"icewm"_s, "TaskBarShowClock=0\nTaskBarShowCPUStatus=0\n"
+                                                          "TaskBarShowNetStatus=0\nTaskBarShowMEMStatus=0\n");
+        start({u"icewm"_s, u"--config="_s + preferences});
+    } else {
+        start({u"openbox"_s, u"--sm-disable"_s});
+    }
     // It announces itself some time before it serves anyone, so ask it something until it answers.
     const xcb_window_t probe = client_->createWindow({0, 0, 1, 1});
     await("the window manager", [&] {

@@ -32,6 +32,7 @@ DesktopOptions parseOptions(QCommandLineParser& parser)
         {u"scale"_s, u"Its pixels per point."_s, u"factor"_s, u"1"_s},
         {u"monitor"_s, u"One of several monitors."_s, u"WxH+X+Y[@scale]"_s},
         {u"wallpaper"_s, u"A picture for the background."_s, u"file"_s},
+        {u"window-manager"_s, u"openbox or icewm."_s, u"name"_s, u"openbox"_s},
         {u"compositor"_s, u"Starts a compositor."_s},
         {u"tray"_s, u"Starts a tray, at the top right."_s},
         {u"dark"_s, u"Asks programs for the dark appearance."_s},
@@ -40,10 +41,12 @@ DesktopOptions parseOptions(QCommandLineParser& parser)
     parser.process(QCoreApplication::arguments());
 
     const std::optional<Monitor> only = parseMonitor(parser.value(u"size"_s) + u'@' + parser.value(u"scale"_s));
-    if (!only || parser.positionalArguments().isEmpty())
+    const QString windowManager = parser.value(u"window-manager"_s);
+    if (!only || parser.positionalArguments().isEmpty() || !QList{u"openbox"_s, u"icewm"_s}.contains(windowManager))
         parser.showHelp(EXIT_FAILURE);
     DesktopOptions options{.size = only->pixels.size(),
                            .scale = only->scale,
+                           .windowManager = windowManager == u"icewm"_s ? WindowManager::icewm : WindowManager::openbox,
                            .compositor = parser.isSet(u"compositor"_s),
                            .tray = parser.isSet(u"tray"_s) ? TrayKind::embedded : TrayKind::none,
                            .dark = parser.isSet(u"dark"_s),

@@ -1,0 +1,162 @@
+// Walks through every window, panel and card of the real program on desktops of several kinds, and takes a picture of
+// each, for a person to look at. Not run by default:
+// PICTURES=/tmp/tour build/release/bin/Journeys --gtest_also_run_disabled_tests --gtest_filter='*Tour*'
+
+#include "Scenery.h"
+
+namespace Testing {
+namespace {
+
+/// The menu and button names that the tour needs, in the language of the desktop.
+struct Words {
+    QString more;
+    QString pin;
+    QString copied;
+    QString textCopied;
+    QString search;
+    QString history;
+    QString settings;
+    QString countdown;
+};
+
+const Words english{u"More"_s,      u"Pin"_s,          u"Copied"_s,    u"Text copied"_s,
+                    u"Find text"_s, u"Shot History"_s, u"Settings…"_s, u"Capture Area in 3 Seconds"_s};
+const Words hebrew{u"עוד"_s,        u"הצמדה"_s,
+                   u"הועתק"_s,      u"הטקסט הועתק"_s,
+                   u"חיפוש טקסט"_s, u"היסטוריית צילומים"_s,
+                   u"הגדרות…"_s,    u"צילום אזור בעוד 3 שניות"_s};
+
+struct Desk {
+    const char* name;
+    WindowManager windowManager;
+    bool compositor;
+    bool dark;
+    bool rightToLeft;
+    /// The first holds the windows of other programs; the tour also looks at the last.
+    QList<Monitor> monitors;
+};
+
+const Desk desks[] = {
+    {"OpenboxLight", WindowManager::openbox, true, false, false, {{{0, 0, 1440, 900}, 1}}},
+    {"OpenboxDarkTwice", WindowManager::openbox, true, true, false, {{{0, 0, 2880, 1800}, 2}}},
+    {"OpenboxPlain", WindowManager::openbox, false, false, false, {{{0, 0, 1440, 900}, 1}}},
+    {"IcewmDarkHebrewMixed",
+     WindowManager::icewm,
+     false,
+     true,
+     true,
+     {{{0, 0, 1440, 900}, 1}, {{1440, 0, 2560, 1600}, 2}}},
+    {"IcewmLightHebrewMixed",
+     WindowManager::icewm,
+     false,
+     false,
+     true,
+     {{{0, 0, 2880, 1800}, 2}, {{2880, 0, 1440, 900}, 1}}},
+};
+
+class Tour : public testing::TestWithParam<Desk> {
+protected:
+    const Desk& desk() const { return GetParam(); }
+    const Words& words() const { return desk().rightToLeft ? hebrew : english; }
+    qreal scale() const { return desk().monitors.first().scale; }
+    /// From points on the first monitor.
+    QPoint at(int x, int y) const { return (QPointF(x, y) * scale()).toPoint(); }
+
+    void picture(TestDesktop& desktop, const QString& what) const
+    {
+        writePicture(settled(desktop), QString::fromLatin1(desk().name) + u'-' + what + u".png"_s);
+    }
+};
+
+TEST_P(Tour, DISABLED_EveryWindow)
+{
+    TestDesktop desktop(forJourney({.monitors = desk().monitors,
+                                    .windowManager = desk().windowManager,
+                                    .compositor = desk().compositor,
+                                    .dark = desk().dark}));
+    const QRect first = desk().monitors.first().pixels;
+    desktop.setWallpaper(gradientWallpaper(desktop.x().bounds().size(), desk().dark));
+    if (desk().rightToLeft)
+        desktop.setVariable(u"LANGUAGE"_s, u"he"_s);
+    const ForeignWindow notes(
+        desktop,
+        {.geometry = {at(120, 80), at(980, 700)}, .picture = notesPage({860, 620}, scale()), .title = u"Trip notes"_s});
+    const ForeignWindow mail(
+        desktop,
+        {.geometry = {at(1000, 200), at(1420, 540)}, .picture = mailPage({420, 340}, scale()), .title = u"Mail"_s});
+
+    RunningGlimra glimra(desktop, "");
+    picture(desktop, u"first-run"_s);
+    desktop.keyboard().press("alt+F4");
+
+    glimra.openOverlay();
+    desktop.mouse().moveTo(at(400, 300));
+    picture(desktop, u"overlay"_s);
+    desktop.mouse().drag(at(140, 100), at(960, 660));
+    picture(desktop, u"overlay-area"_s);
+    desktop.keyboard().press("a");
+    desktop.mouse().drag(at(760, 480), at(560, 330));
+    desktop.keyboard().press("t");
+    desktop.mouse().click(at(600, 560));
+    desktop.keyboard().type("Book the ferry");
+    desktop.keyboard().press("Escape");
+    desktop.keyboard().press("n");
+    desktop.mouse().click(at(200, 250));
+    desktop.mouse().click(at(200, 290));
+    desktop.keyboard().press("h");
+    desktop.mouse().drag(at(260, 270), at(700, 300));
+    desktop.keyboard().press("m");
+    desktop.mouse().drag(at(250, 600), at(520, 600));
+    picture(desktop, u"overlay-marks"_s);
+    ASSERT_TRUE(desktop.click(words().more));
+    picture(desktop, u"overlay-more"_s);
+    desktop.keyboard().press("Escape");
+    desktop.keyboard().press("Return");
+    ASSERT_TRUE(desktop.controls().await(words().copied));
+    picture(desktop, u"copied"_s);
+
+    glimra.openOverlay("ctrl+shift+2");
+    desktop.mouse().drag(at(140, 190), at(960, 460));
+    ASSERT_TRUE(desktop.controls().await(words().textCopied));
+    picture(desktop, u"reading"_s);
+
+    glimra.openOverlay();
+    desktop.mouse().drag(at(1010, 210), at(1410, 530));
+    ASSERT_TRUE(desktop.click(words().more));
+    ASSERT_TRUE(desktop.click(words().pin));
+    picture(desktop, u"pin"_s);
+
+    glimra.openOverlay();
+    desktop.keyboard().press("3");
+    desktop.mouse().drag(at(1010, 210), at(1410, 530));
+    picture(desktop, u"scrolling"_s);
+    desktop.keyboard().press("Escape");
+
+    // Whatever the last monitor shows, with the pointer there.
+    const QRect last = desk().monitors.last().pixels;
+    desktop.mouse().moveTo(last.center());
+    glimra.openOverlay();
+    desktop.mouse().drag(last.topLeft() + QPoint(80, 80), last.center());
+    picture(desktop, u"overlay-last-monitor"_s);
+    desktop.keyboard().press("Escape");
+    desktop.mouse().moveTo(first.center());
+
+    ASSERT_TRUE(desktop.trayHost().trigger(words().countdown));
+    const qsizetype panels = glimra.panels().size();
+    ASSERT_TRUE(eventually([&] { return glimra.panels().size() > panels; }));
+    writePicture(desktop.screenshot(), QString::fromLatin1(desk().name) + u"-countdown.png"_s);
+    desktop.await("the overlay after the countdown", [&] { return glimra.showsOverlay(); });
+    desktop.keyboard().press("Escape");
+
+    ASSERT_TRUE(desktop.trayHost().trigger(words().history));
+    ASSERT_TRUE(desktop.controls().await(words().search));
+    picture(desktop, u"editor"_s);
+    ASSERT_TRUE(desktop.trayHost().trigger(words().settings));
+    picture(desktop, u"settings"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desks, Tour, testing::ValuesIn(desks),
+                         [](const testing::TestParamInfo<Desk>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace Testing
