@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -31,8 +32,6 @@ KeyRecorder::KeyRecorder(ShortcutName name, QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    // Keys read from left to right in every language.
-    setLayoutDirection(Qt::LeftToRight);
     setAccessibleName(title(name));
     clear_->setAccessibleName(tr("Clear %1").arg(title(name)));
     connect(this, &QAbstractButton::clicked, this, [this] { isRecording() ? stopRecording() : startRecording(); });
@@ -153,7 +152,9 @@ void KeyRecorder::focusOutEvent(QFocusEvent* event)
 
 void KeyRecorder::resizeEvent(QResizeEvent* /*event*/)
 {
-    clear_->move(width() - clearSide - (height() - clearSide) / 2, (height() - clearSide) / 2);
+    const int inset = (height() - clearSide) / 2;
+    const QRect trailingEnd(width() - clearSide - inset, inset, clearSide, clearSide);
+    clear_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), trailingEnd));
 }
 
 void KeyRecorder::showState()
@@ -173,7 +174,6 @@ void KeyRecorder::paintEvent(QPaintEvent* /*event*/)
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setLayoutDirection(Qt::LeftToRight);
     const QRectF field = rect();
     fillRounded(painter, field, radius, Look::surface());
     if (isRecording())
@@ -185,9 +185,10 @@ void KeyRecorder::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(isPlaceholder ? Look::font(13) : Look::font(13, QFont::Medium));
     painter.setPen(isPlaceholder ? Look::secondaryText() : Look::primaryText());
     const int trailing = clear_->isVisible() ? clearSide + padding / 2 : padding;
-    const QRect room = rect().adjusted(padding, 0, -trailing, 0);
-    painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft | Qt::AlignAbsolute,
-                     painter.fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    const QRect room = QStyle::visualRect(layoutDirection(), rect(), rect().adjusted(padding, 0, -trailing, 0));
+    // Keys read from left to right in every language.
+    const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeading, isPlaceholder ? shown : leftToRight(shown));
 }
 
 } // namespace Glimra
