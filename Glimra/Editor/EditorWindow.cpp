@@ -1,6 +1,7 @@
 #include "Glimra/Editor/EditorWindow.h"
 
 #include "Glimra/Common/Prefs.h"
+#include "Glimra/Common/Widgets/Warning.h"
 #include "Glimra/Delivery/Library.h"
 #include "Glimra/Editor/EditorCommands.h"
 #include "Glimra/Editor/View/EditorView.h"
@@ -129,19 +130,16 @@ void EditorWindow::askFirstInLine()
         return;
     }
 
-    prompt_ = new QMessageBox(QMessageBox::Warning, tr("Glimra"), tr("Copy the shot before closing?"),
-                              QMessageBox::NoButton, this);
     const bool isOff = Prefs::shared().historyLimit() < 1;
-    prompt_->setInformativeText(isOff ? tr("The shot history is off, so your marks would be lost.")
-                                : editor_.lastWriteFailed() ? tr("The shot history could not keep your marks.")
-                                                            : tr("This shot is not in the shot history, so your "
-                                                                 "marks would be lost."));
+    prompt_ = makeWarning(this, tr("Glimra"), tr("Copy the shot before closing?"),
+                          isOff                       ? tr("The shot history is off, so your marks would be lost.")
+                          : editor_.lastWriteFailed() ? tr("The shot history could not keep your marks.")
+                                                      : tr("This shot is not in the shot history, so your "
+                                                           "marks would be lost."));
     QPushButton* copy = prompt_->addButton(tr("Copy and close"), QMessageBox::AcceptRole);
     prompt_->addButton(tr("Cancel"), QMessageBox::RejectRole);
     QPushButton* discard = prompt_->addButton(tr("Close without copying"), QMessageBox::DestructiveRole);
     prompt_->setDefaultButton(copy);
-    prompt_->setWindowModality(Qt::WindowModal);
-    prompt_->setAttribute(Qt::WA_DeleteOnClose);
     connect(prompt_, &QMessageBox::finished, this, [this, prompt = prompt_, copy, discard] {
         const QAbstractButton* chosen = prompt->clickedButton();
         if (chosen == discard) {

@@ -44,7 +44,6 @@ QuitRequests::QuitRequests()
     handleQuitSignals(noteSignal);
 
     qGuiApp->installEventFilter(this);
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &QuitRequests::logoutBegan);
     // Whether the program opens at login is the user's choice, not the session manager's.
     connect(qGuiApp, &QGuiApplication::saveStateRequest, this,
             [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });

@@ -21,9 +21,6 @@ public:
 signals:
     /// SIGTERM, SIGINT, SIGHUP or the end of the session.
     void requested();
-    /// A logout began, which may yet be called off. The session waits until the receiver returns; after that the
-    /// display can vanish at any moment, and the process with it.
-    void logoutBegan();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

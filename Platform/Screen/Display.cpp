@@ -77,11 +77,6 @@ QList<Display> displays()
     return result;
 }
 
-Display displayOf(const QScreen* screen)
-{
-    return describe(screen, monitors());
-}
-
 std::optional<Display> displayShowing(const QRect& pixels, const QList<Display>& displays)
 {
     const auto best = std::ranges::max_element(displays, {}, [&pixels](const Display& display) {

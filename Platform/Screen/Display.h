@@ -26,7 +26,6 @@ struct Display {
 
 /// Every display, the primary one first.
 QList<Display> displays();
-Display displayOf(const QScreen* screen);
 /// The display that shows most of these desktop pixels, else the first.
 std::optional<Display> displayShowing(const QRect& pixels, const QList<Display>& displays);
 

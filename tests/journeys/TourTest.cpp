@@ -17,41 +17,55 @@ struct Words {
     QString history;
     QString settings;
     QString countdown;
+    QString saved;
+    QString licenses;
 };
 
-const Words english{u"More"_s,      u"Pin"_s,          u"Copied"_s,    u"Text copied"_s,
-                    u"Find text"_s, u"Shot History"_s, u"Settings…"_s, u"Capture Area in 3 Seconds"_s};
-const Words hebrew{u"עוד"_s,        u"הצמדה"_s,
-                   u"הועתק"_s,      u"הטקסט הועתק"_s,
-                   u"חיפוש טקסט"_s, u"היסטוריית צילומים"_s,
-                   u"הגדרות…"_s,    u"צילום אזור בעוד 3 שניות"_s};
+const Words english{.more = u"More"_s,
+                    .pin = u"Pin"_s,
+                    .copied = u"Copied"_s,
+                    .textCopied = u"Text copied"_s,
+                    .search = u"Find text"_s,
+                    .history = u"Shot History"_s,
+                    .settings = u"Settings…"_s,
+                    .countdown = u"Capture Area in 3 Seconds"_s,
+                    .saved = u"Saved"_s,
+                    .licenses = u"Open-source licenses"_s};
+const Words hebrew{.more = u"עוד"_s,
+                   .pin = u"הצמדה"_s,
+                   .copied = u"הועתק"_s,
+                   .textCopied = u"הטקסט הועתק"_s,
+                   .search = u"חיפוש טקסט"_s,
+                   .history = u"היסטוריית צילומים"_s,
+                   .settings = u"הגדרות…"_s,
+                   .countdown = u"צילום אזור בעוד 3 שניות"_s,
+                   .saved = u"נשמר"_s,
+                   .licenses = u"רישיונות קוד פתוח"_s};
 
 struct Desk {
     const char* name;
-    WindowManager windowManager;
-    bool compositor;
-    bool dark;
-    bool rightToLeft;
+    WindowManager windowManager = WindowManager::openbox;
+    bool compositor = false;
+    bool dark = false;
+    bool rightToLeft = false;
     /// The first holds the windows of other programs; the tour also looks at the last.
     QList<Monitor> monitors;
 };
 
 const Desk desks[] = {
-    {"OpenboxLight", WindowManager::openbox, true, false, false, {{{0, 0, 1440, 900}, 1}}},
-    {"OpenboxDarkTwice", WindowManager::openbox, true, true, false, {{{0, 0, 2880, 1800}, 2}}},
-    {"OpenboxPlain", WindowManager::openbox, false, false, false, {{{0, 0, 1440, 900}, 1}}},
-    {"IcewmDarkHebrewMixed",
-     WindowManager::icewm,
-     false,
-     true,
-     true,
-     {{{0, 0, 1440, 900}, 1}, {{1440, 0, 2560, 1600}, 2}}},
-    {"IcewmLightHebrewMixed",
-     WindowManager::icewm,
-     false,
-     false,
-     true,
-     {{{0, 0, 2880, 1800}, 2}, {{2880, 0, 1440, 900}, 1}}},
+    {.name = "OpenboxLight", .compositor = true, .monitors = {{{0, 0, 1440, 900}, 1}}},
+    {.name = "OpenboxDarkTwice", .compositor = true, .dark = true, .monitors = {{{0, 0, 2880, 1800}, 2}}},
+    {.name = "OpenboxPlain", .monitors = {{{0, 0, 1440, 900}, 1}}},
+    {.name = "IcewmDarkHebrewMixed",
+     .windowManager = WindowManager::icewm,
+     .dark = true,
+     .rightToLeft = true,
+     .monitors = {{{0, 0, 1440, 900}, 1}, {{1440, 0, 2560, 1600}, 2}}},
+    {.name = "IcewmLightHebrewMixed",
+     .windowManager = WindowManager::icewm,
+     .compositor = true,
+     .rightToLeft = true,
+     .monitors = {{{0, 0, 2880, 1800}, 2}, {{2880, 0, 1440, 900}, 1}}},
 };
 
 class Tour : public testing::TestWithParam<Desk> {
@@ -127,6 +141,16 @@ TEST_P(Tour, DISABLED_EveryWindow)
     picture(desktop, u"pin"_s);
 
     glimra.openOverlay();
+    desktop.keyboard().press("2");
+    desktop.mouse().moveTo(at(1200, 400));
+    picture(desktop, u"overlay-window"_s);
+    desktop.keyboard().press("1");
+    desktop.mouse().drag(at(1010, 210), at(1410, 530));
+    desktop.keyboard().press("ctrl+s");
+    ASSERT_TRUE(desktop.controls().await(words().saved));
+    picture(desktop, u"saved"_s);
+
+    glimra.openOverlay();
     desktop.keyboard().press("3");
     desktop.mouse().drag(at(1010, 210), at(1410, 530));
     picture(desktop, u"scrolling"_s);
@@ -151,8 +175,19 @@ TEST_P(Tour, DISABLED_EveryWindow)
     ASSERT_TRUE(desktop.trayHost().trigger(words().history));
     ASSERT_TRUE(desktop.controls().await(words().search));
     picture(desktop, u"editor"_s);
+    const std::optional<Control> newest = desktop.controls().await(u"Mail"_s, u"list item"_s);
+    ASSERT_TRUE(newest);
+    desktop.mouse().click(desktop.toPixels(newest->bounds.center()), Mouse::Button::right);
+    picture(desktop, u"history-menu"_s);
+    desktop.keyboard().press("Down");
+    desktop.keyboard().press("Return");
+    picture(desktop, u"delete-confirmation"_s);
+    desktop.keyboard().press("Escape");
+
     ASSERT_TRUE(desktop.trayHost().trigger(words().settings));
     picture(desktop, u"settings"_s);
+    ASSERT_TRUE(desktop.click(words().licenses));
+    picture(desktop, u"licenses"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desks, Tour, testing::ValuesIn(desks),

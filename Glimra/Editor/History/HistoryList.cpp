@@ -3,6 +3,7 @@
 #include "Glimra/Common/Look.h"
 #include "Glimra/Common/Widgets/Label.h"
 #include "Glimra/Common/Widgets/Stacks.h"
+#include "Glimra/Common/Widgets/Warning.h"
 #include "Glimra/Delivery/Library.h"
 #include "Glimra/Editor/History/HistoryModel.h"
 #include "Glimra/Editor/History/HistoryRowDelegate.h"
@@ -124,13 +125,10 @@ void HistoryList::showMenu(QPoint position)
 
 void HistoryList::confirmRemoval(QUuid id)
 {
-    auto* dialog =
-        new QMessageBox(QMessageBox::Warning, tr("Glimra"), tr("Delete this shot?"), QMessageBox::NoButton, window());
-    dialog->setInformativeText(tr("It cannot be brought back. Files you saved stay."));
+    QMessageBox* dialog = makeWarning(window(), tr("Glimra"), tr("Delete this shot?"),
+                                      tr("It cannot be brought back. Files you saved stay."));
     QPushButton* remove = dialog->addButton(tr("Delete"), QMessageBox::DestructiveRole);
-    dialog->setDefaultButton(dialog->addButton(QMessageBox::Cancel));
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setDefaultButton(dialog->addButton(tr("Cancel"), QMessageBox::RejectRole));
     connect(dialog, &QMessageBox::finished, this, [this, dialog, remove, id] {
         if (dialog->clickedButton() == remove)
             editor_.remove(id);

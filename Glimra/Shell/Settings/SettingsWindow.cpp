@@ -5,6 +5,7 @@
 #include "Glimra/Common/Widgets/Label.h"
 #include "Glimra/Common/Widgets/Stacks.h"
 #include "Glimra/Common/Widgets/TextButton.h"
+#include "Glimra/Common/Widgets/Warning.h"
 #include "Glimra/Delivery/Library.h"
 #include "Glimra/Delivery/Receipt.h"
 #include "Glimra/Shell/Settings/KeyRecorder.h"
@@ -202,12 +203,8 @@ void SettingsWindow::setLimit(qint64 limit)
     // The picker keeps the old limit until the user says yes.
     showLimit();
     const int deleted = int(count - limit);
-    confirmation_ =
-        new QMessageBox(QMessageBox::Warning, windowTitle(), tr("Delete %n shots from the history?", nullptr, deleted),
-                        QMessageBox::NoButton, this);
-    confirmation_->setInformativeText(tr("They cannot be brought back. Files you saved stay."));
-    confirmation_->setAttribute(Qt::WA_DeleteOnClose);
-    confirmation_->setWindowModality(Qt::WindowModal);
+    confirmation_ = makeWarning(this, windowTitle(), tr("Delete %n shots from the history?", nullptr, deleted),
+                                tr("They cannot be brought back. Files you saved stay."));
     QPushButton* remove = confirmation_->addButton(tr("Delete"), QMessageBox::DestructiveRole);
     confirmation_->setDefaultButton(confirmation_->addButton(tr("Cancel"), QMessageBox::RejectRole));
     connect(remove, &QPushButton::clicked, this, [this, limit] { confirmDelete(limit); });

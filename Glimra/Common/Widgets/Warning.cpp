@@ -1,0 +1,18 @@
+#include "Glimra/Common/Widgets/Warning.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Glimra {
+
+QMessageBox* makeWarning(QWidget* window, const QString& title, const QString& question, const QString& detail)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, question, QMessageBox::NoButton, window);
+    box->setInformativeText(detail);
+    // It would size itself to the question alone, and break a short detail into a narrow column.
+    box->setStyleSheet(u"QLabel#qt_msgbox_label, QLabel#qt_msgbox_informativelabel { min-width: 320px; }"_s);
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    return box;
+}
+
+} // namespace Glimra
