@@ -74,12 +74,12 @@ void MarkModel::restyleSelected(const std::function<void(Annotation&)>& restyle)
     if (!mark)
         return;
     emit aboutToEdit();
-    DocumentState before = state();
+    // A step of its own in the middle of typing would hold half a text.
+    std::optional<DocumentState> before = editingID_ ? std::nullopt : std::optional(state());
     restyle(*mark);
     replace(*mark);
-    // A step of its own in the middle of typing would hold half a text.
-    if (!editingID_)
-        commit(std::move(before));
+    if (before)
+        commit(std::move(*before));
 }
 
 } // namespace Glimra
