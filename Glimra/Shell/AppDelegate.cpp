@@ -91,6 +91,8 @@ void AppDelegate::quit()
         editorWindow_->confirmQuit([this](bool mayQuit) {
             if (mayQuit)
                 emit readyToEnd();
+            else
+                emit quitCalledOff();
         });
     });
 }

@@ -32,6 +32,8 @@ public:
 
 signals:
     void readyToEnd();
+    /// The user chose to keep the program running after all.
+    void quitCalledOff();
     /// A new instance should take over from this one, which then quits.
     void relaunchRequested();
 

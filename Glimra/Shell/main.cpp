@@ -43,6 +43,8 @@ int main(int argc, char** argv)
             return Receipt::report(Fennimor::Error(error, u"relaunch"_s));
         delegate.quit();
     });
+    // Otherwise it would go on waiting, unseen, until this one ends one day.
+    QObject::connect(&delegate, &AppDelegate::quitCalledOff, &instance, &SingleInstance::cancelRelaunch);
     delegate.launch();
 
     const int exitCode = QApplication::exec();

@@ -63,6 +63,18 @@ TEST(SingleInstance, aRelaunchTakesOverOnceTheOldOneHasEnded)
     EXPECT_TRUE(eventually([&] { return old.output().endsWith("reopened\n"); }));
 }
 
+TEST(SingleInstance, aRelaunchCalledOffLeavesNoInstanceWaiting)
+{
+    TestDesktop desktop({.bus = false});
+    Process& old = startResident(desktop, {u"relaunch-called-off"_s});
+    old.sendSignal(SIGTERM);
+    ASSERT_TRUE(eventually([&] { return old.output() == "running\nstayed\n"; })) << old.output().constData();
+    quit(old);
+
+    // A successor still waiting would have taken over by now, and this one would only tell it.
+    quit(startResident(desktop));
+}
+
 TEST(ClipboardKeeper, servesThePictureAfterQuittingUntilSomethingElseIsCopied)
 {
     TestDesktop desktop;

@@ -1,5 +1,6 @@
 // The smallest program that lives and ends as Glimra does. It prints what happens to it.
-// Arguments: "copy-text TEXT" or "copy-picture FILE", and "relaunch" to do so when it is asked to quit.
+// Arguments: "copy-text TEXT" or "copy-picture FILE", and "relaunch" to do so when it is asked to quit, or
+// "relaunch-called-off" to begin a relaunch then and call it off, and quit only when asked again.
 
 #include "Platform/Clipboard.h"
 #include "Platform/Process/ClipboardKeeper.h"
@@ -42,7 +43,14 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::reopenRequested, [] { say("reopened"); });
 
     const QuitRequests quit;
+    bool isCalledOff = QCoreApplication::arguments().last() == u"relaunch-called-off";
     QObject::connect(&quit, &QuitRequests::requested, [&] {
+        if (std::exchange(isCalledOff, false)) {
+            if (instance.relaunch())
+                QCoreApplication::exit(EXIT_FAILURE);
+            instance.cancelRelaunch();
+            return say("stayed");
+        }
         const bool failed = QCoreApplication::arguments().last() == u"relaunch" && instance.relaunch();
         QCoreApplication::exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
     });
