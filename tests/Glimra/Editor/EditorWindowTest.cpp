@@ -67,6 +67,19 @@ TEST_F(EditorWindowTest, ClosingAsksOnlyWhenMarksWouldBeLost)
     EXPECT_FALSE(editor().model());
 }
 
+TEST_F(EditorWindowTest, ANewWindowTakesThePlaceAndSizeThatTheLastOneWasLeftAt)
+{
+    window.show(shot(), std::nullopt);
+    const QRect frame(137, 91, 1240, 820);
+    window.setGeometry(frame);
+    ASSERT_EQ(window.geometry(), frame);
+    window.close();
+
+    EditorWindow next;
+    next.show(shot(), std::nullopt);
+    EXPECT_EQ(next.geometry(), frame);
+}
+
 TEST_F(EditorWindowTest, CopyAndCloseClosesOnlyOnceTheShotIsOnTheClipboard)
 {
     showMarked();

@@ -5,6 +5,8 @@
 #include "Glimra/Editor/History/SearchField.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 
 namespace Glimra {
 namespace {
@@ -111,6 +113,33 @@ TEST_F(HistoryListTest, AClickOpensTheShotAndMarksItsRow)
     EXPECT_TRUE(list.rows().model()->index(1, 0).data(HistoryModel::isOpenRole).toBool());
     EXPECT_TRUE(list.rows().selectionModel()->isRowSelected(1));
     EXPECT_FALSE(list.rows().model()->index(0, 0).data(HistoryModel::isOpenRole).toBool());
+}
+
+TEST_F(HistoryListTest, ARowIsDeletedFromItsMenuOnlyOnceTheUserAgrees)
+{
+    keep(shot(u"Older"_s));
+    const HistoryItem newer = keep(shot(u"Newer"_s));
+    const auto answerTheQuestion = [&](const QString& answer) {
+        const QRect first = list.rows().visualRect(list.rows().model()->index(0, 0));
+        emit list.rows().customContextMenuRequested(first.center());
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(eventually([&] { return (menu = list.findChild<QMenu*>()) && menu->isVisible(); }));
+        menu->actions().first()->trigger();
+        menu->close();
+        QMessageBox* question = nullptr;
+        ASSERT_TRUE(
+            eventually([&] { return (question = list.window()->findChild<QMessageBox*>()) && question->isVisible(); }));
+        EXPECT_EQ(question->text(), u"Delete this shot?"_s);
+        Testing::click(*question, answer);
+        ASSERT_TRUE(eventually([&] { return !list.window()->findChild<QMessageBox*>(); }));
+        settle();
+    };
+
+    answerTheQuestion(u"Cancel"_s);
+    EXPECT_EQ(rowTitles(), QStringList({u"Newer"_s, u"Older"_s}));
+    answerTheQuestion(u"Delete"_s);
+    EXPECT_EQ(rowTitles(), QStringList(u"Older"_s));
+    EXPECT_FALSE(std::ranges::any_of(library.items(), [&](const HistoryItem& item) { return item.id == newer.id; }));
 }
 
 TEST(DayText, TodayShowsTheTimeYesterdayAWordAndEarlierTheDay)
