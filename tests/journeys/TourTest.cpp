@@ -19,6 +19,7 @@ struct Words {
     QString countdown;
     QString saved;
     QString licenses;
+    QString firstShot;
 };
 
 const Words english{.more = u"More"_s,
@@ -30,7 +31,8 @@ const Words english{.more = u"More"_s,
                     .settings = u"Settings…"_s,
                     .countdown = u"Capture Area in 3 Seconds"_s,
                     .saved = u"Saved"_s,
-                    .licenses = u"Open-source licenses"_s};
+                    .licenses = u"Open-source licenses"_s,
+                    .firstShot = u"Take the first shot"_s};
 const Words hebrew{.more = u"עוד"_s,
                    .pin = u"הצמדה"_s,
                    .copied = u"הועתק"_s,
@@ -40,7 +42,8 @@ const Words hebrew{.more = u"עוד"_s,
                    .settings = u"הגדרות…"_s,
                    .countdown = u"צילום אזור בעוד 3 שניות"_s,
                    .saved = u"נשמר"_s,
-                   .licenses = u"רישיונות קוד פתוח"_s};
+                   .licenses = u"רישיונות קוד פתוח"_s,
+                   .firstShot = u"לצילום הראשון"_s};
 
 struct Desk {
     const char* name;
@@ -101,9 +104,8 @@ TEST_P(Tour, DISABLED_EveryWindow)
 
     RunningGlimra glimra(desktop, "");
     picture(desktop, u"first-run"_s);
-    desktop.keyboard().press("alt+F4");
-
-    glimra.openOverlay();
+    ASSERT_TRUE(desktop.click(words().firstShot));
+    desktop.await("the overlay", [&] { return glimra.showsOverlay(); });
     desktop.mouse().moveTo(at(400, 300));
     picture(desktop, u"overlay"_s);
     desktop.mouse().drag(at(140, 100), at(960, 660));
