@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include "Fennimor/UuidText.h"
+#include "Platform/Accessibility.h"
 #include "Platform/Clipboard.h"
 #include "tests/support/Warnings.h"
 
@@ -257,6 +258,31 @@ TEST_F(EditorTest, ACopyKeepsTheMarksThatWentAndNotThoseMadeMeanwhile)
     ASSERT_TRUE(eventually([&] { return copied.has_value(); }));
     EXPECT_FALSE(*copied);
     EXPECT_TRUE(editor.hasUnsavedMarks());
+}
+
+TEST_F(EditorTest, NothingLeavesWhileAMouseButtonIsHeldButABeepSaysWhy)
+{
+    open(editor, keep(shot()).id);
+    QWidget pressed;
+    pressed.resize(100, 100);
+    pressed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pressed));
+    int beeps = 0;
+    QObject::connect(&Platform::Accessibility::shared(), &Platform::Accessibility::beeped, [&] { ++beeps; });
+
+    QTest::mousePress(&pressed, Qt::LeftButton);
+    ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::LeftButton);
+    std::optional<bool> copied;
+    editor.copy([&](bool isCopied) { copied = isCopied; });
+    EXPECT_EQ(copied, false);
+    EXPECT_EQ(beeps, 1);
+
+    QTest::mouseRelease(&pressed, Qt::LeftButton);
+    copied.reset();
+    editor.copy([&](bool isCopied) { copied = isCopied; });
+    ASSERT_TRUE(eventually([&] { return copied.has_value(); }));
+    EXPECT_TRUE(*copied);
+    EXPECT_EQ(beeps, 1);
 }
 
 TEST_F(EditorTest, AFindThatArrivesForAnEarlierShotIsDropped)
