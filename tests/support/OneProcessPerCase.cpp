@@ -28,9 +28,12 @@ void OneProcessPerCase::OnTestProgramStart(const testing::UnitTest& tests)
     const QStringList names = selectedCases(tests);
     if (names.size() <= 1)
         return;
+    // A disabled case that was chosen must run in its own process too.
+    const QStringList flags{u"--gtest_brief=1"_s, u"--gtest_also_run_disabled_tests="_s
+                                                      + (GTEST_FLAG_GET(also_run_disabled_tests) ? u'1' : u'0')};
     QStringList failed;
     for (const QString& name : names) {
-        if (QProcess::execute(u"/proc/self/exe"_s, {u"--gtest_brief=1"_s, u"--gtest_filter="_s + name}) != 0)
+        if (QProcess::execute(u"/proc/self/exe"_s, flags + QStringList{u"--gtest_filter="_s + name}) != 0)
             failed << name;
     }
     printf("%d of %d cases failed. %s\n", int(failed.size()), int(names.size()), qPrintable(failed.join(u' ')));
