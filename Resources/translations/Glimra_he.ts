@@ -672,10 +672,6 @@
         <source>Delete</source>
         <translation>מחיקה</translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ביטול</translation>
-    </message>
 </context>
 <context>
     <name>Glimra::StatusMenu</name>

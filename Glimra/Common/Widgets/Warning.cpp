@@ -1,5 +1,7 @@
 #include "Glimra/Common/Widgets/Warning.h"
 
+#include <QPushButton>
+
 using namespace Qt::StringLiterals;
 
 namespace Glimra {
@@ -13,6 +15,15 @@ QMessageBox* makeWarning(QWidget* window, const QString& title, const QString& q
     box->setWindowModality(Qt::WindowModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
+}
+
+QPushButton* addCancel(QMessageBox& box)
+{
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    // The style's icon would stand over the word in a right-to-left interface.
+    cancel->setIcon({});
+    box.setDefaultButton(cancel);
+    return cancel;
 }
 
 } // namespace Glimra

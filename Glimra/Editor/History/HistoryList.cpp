@@ -128,10 +128,7 @@ void HistoryList::confirmRemoval(QUuid id)
     QMessageBox* dialog = makeWarning(window(), tr("Glimra"), tr("Delete this shot?"),
                                       tr("It cannot be brought back. Files you saved stay."));
     QPushButton* remove = dialog->addButton(tr("Delete"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = dialog->addButton(QMessageBox::Cancel);
-    // The style's icon would stand over the word in a right-to-left interface.
-    cancel->setIcon({});
-    dialog->setDefaultButton(cancel);
+    addCancel(*dialog);
     connect(dialog, &QMessageBox::finished, this, [this, dialog, remove, id] {
         if (dialog->clickedButton() == remove)
             editor_.remove(id);

@@ -206,7 +206,7 @@ void SettingsWindow::setLimit(qint64 limit)
     confirmation_ = makeWarning(this, windowTitle(), tr("Delete %n shots from the history?", nullptr, deleted),
                                 tr("They cannot be brought back. Files you saved stay."));
     QPushButton* remove = confirmation_->addButton(tr("Delete"), QMessageBox::DestructiveRole);
-    confirmation_->setDefaultButton(confirmation_->addButton(tr("Cancel"), QMessageBox::RejectRole));
+    addCancel(*confirmation_);
     connect(remove, &QPushButton::clicked, this, [this, limit] { confirmDelete(limit); });
     confirmation_->open();
 }
