@@ -5,9 +5,9 @@
 #include "Glimra/Common/Prefs.h"
 #include "Glimra/Common/Texts.h"
 #include "Glimra/Common/Widgets/SymbolButton.h"
+#include "Platform/Accessibility.h"
 #include "Platform/Keys/KeyRepeats.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -123,7 +123,7 @@ void KeyRecorder::keyPressEvent(QKeyEvent* event)
     if (!shortcut || Platform::isRepeat(*event))
         return;
     if (const std::optional<QString> reason = objection(*shortcut)) {
-        QApplication::beep();
+        Platform::Accessibility::shared().beep();
         emit refused(*reason);
         return;
     }

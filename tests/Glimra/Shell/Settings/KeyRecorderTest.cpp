@@ -4,6 +4,7 @@
 #include "Glimra/Common/Widgets/Label.h"
 #include "Glimra/Shell/Settings/SettingsSection.h"
 #include "Glimra/Shell/Settings/SettingsWindow.h"
+#include "Platform/Accessibility.h"
 #include "tests/support/Testing.h"
 #include "tests/support/Widgets.h"
 
@@ -95,17 +96,23 @@ TEST_F(KeyRecorderTest, RefusesKeysThatTypingOrAnotherHotKeyNeeds)
         {Qt::Key_Left, {}, u"Left is needed for typing"_s},
         {Qt::Key_4, Qt::ControlModifier | Qt::ShiftModifier, u"already does “Capture area”"_s},
     };
+    int beeps = 0;
+    QObject::connect(&Platform::Accessibility::shared(), &Platform::Accessibility::beeped, &field, [&] { ++beeps; });
     QTest::mouseClick(&field, Qt::LeftButton);
     for (const auto& [key, modifiers, says] : refused) {
         SCOPED_TRACE(says.toStdString());
+        const int before = beeps;
         press(field, key, modifiers);
+        EXPECT_EQ(beeps, before + 1);
         EXPECT_TRUE(field.isRecording());
         EXPECT_THAT(note().toStdString(), testing::HasSubstr(says.toStdString()));
         EXPECT_FALSE(Prefs::shared().shortcut(ShortcutName::history));
     }
 
     // Keys of their own stand alone, and taking them clears the note.
+    const int before = beeps;
     press(field, Qt::Key_F9);
+    EXPECT_EQ(beeps, before);
     EXPECT_EQ(Prefs::shared().shortcut(ShortcutName::history), (Shortcut{Key::f9, {}}));
     EXPECT_EQ(note(), QString());
 }
