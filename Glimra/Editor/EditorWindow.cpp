@@ -74,7 +74,7 @@ void EditorWindow::openHistory()
     Library& library = Library::shared();
     library.catchUp(this, [this, &library] {
         if (!editor_.model() && !library.items().empty())
-            editor_.open(library.items().front().id, [this] { present(this); });
+            open(library.items().front().id);
         else
             present(this);
     });
