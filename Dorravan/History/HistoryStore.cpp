@@ -6,7 +6,6 @@
 #include "Fennimor/UuidText.h"
 
 #include <QDir>
-#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -22,10 +21,10 @@ QString indexPath(const QString& directory)
     return directory + u"/index.json"_s;
 }
 
-HistoryItems readIndex(const QString& directory)
+/// Where a damaged index stays, for what could not be read of it.
+QString damagedIndexPath(const QString& directory)
 {
-    const Result<QByteArray> json = SafeFiles::read(indexPath(directory));
-    return json ? IndexFile::decode(*json).value_or(HistoryItems()) : HistoryItems();
+    return indexPath(directory) + u".damaged"_s;
 }
 
 /// The ids that entries of the directory are named by. A name in lower case is none of ours, and is left alone.
@@ -62,15 +61,14 @@ const HistoryItems& HistoryStore::all()
 {
     if (std::exchange(isLoaded_, true))
         return items_;
-    QSet<QUuid> known;
-    for (HistoryItem& item : readIndex(directory_)) {
-        // Were a shot listed twice, trimming the second record would delete the folder of the first.
-        if (known.contains(item.id) || !ShotFolder(directory_, item.id).mayExist())
-            continue;
-        known.insert(item.id);
-        items_.push_back(std::move(item));
-    }
-    adoptOrphans();
+    const Result<QByteArray> json = SafeFiles::read(indexPath(directory_));
+    IndexFile::Contents index = json ? IndexFile::decode(*json) : IndexFile::Contents();
+    if (index.isDamaged)
+        damagedIndex_ = *json;
+    std::erase_if(index.items, [this](const HistoryItem& item) { return !ShotFolder(directory_, item.id).mayExist(); });
+    items_ = std::move(index.items);
+    if (adoptOrphans(index.remnants) || damagedIndex_)
+        std::ignore = writeIndex(); // If this fails, the next load mends the index again.
     return items_;
 }
 
@@ -145,23 +143,29 @@ Result<HistoryItems> HistoryStore::trim(qint64 limit)
     return commit();
 }
 
-void HistoryStore::adoptOrphans()
+bool HistoryStore::adoptOrphans(const HistoryItems& remnants)
 {
     const size_t indexed = items_.size();
     for (const QUuid id : idsIn(directory_)) {
         if (find(id))
             continue;
         const ShotFolder folder(directory_, id);
-        if (const Result<ShotDocument> shot = folder.document())
-            items_.push_back(withNewVersion({id, folder.date(), {}, {}, {}, shot->size()}, false));
-        else if (folder.isBeyondRepair())
+        if (const Result<ShotDocument> shot = folder.document()) {
+            const auto remnant = std::ranges::find(remnants, id, &HistoryItem::id);
+            HistoryItem item = remnant == remnants.end() ? HistoryItem() : *remnant;
+            item.id = id;
+            if (!item.date.isValid())
+                item.date = folder.date();
+            item.setSize(shot->size());
+            items_.push_back(withNewVersion(std::move(item), false));
+        } else if (folder.isBeyondRepair()) {
             std::ignore = deleteFolder(id);
+        }
     }
     if (items_.size() == indexed)
-        return;
+        return false;
     std::ranges::stable_sort(items_, std::greater(), &HistoryItem::date);
-    // If this fails, the next load adopts them again.
-    std::ignore = writeIndex();
+    return true;
 }
 
 Result<> HistoryStore::deleteFolder(QUuid id) const
@@ -169,13 +173,19 @@ Result<> HistoryStore::deleteFolder(QUuid id) const
     return ShotFolder(directory_, id).remove();
 }
 
-Result<> HistoryStore::writeIndex() const
+Result<> HistoryStore::writeIndex()
 {
-    const Result<> made = SafeFiles::makePrivateFolder(directory_);
-    return made ? SafeFiles::writePrivately(indexPath(directory_), IndexFile::encode(items_)) : made;
+    Result<> done = SafeFiles::makePrivateFolder(directory_);
+    // The new index knows less than the damaged one held, and does not take its place until that is kept.
+    if (done && damagedIndex_) {
+        done = SafeFiles::writePrivately(damagedIndexPath(directory_), *damagedIndex_);
+        if (done)
+            damagedIndex_.reset();
+    }
+    return done ? SafeFiles::writePrivately(indexPath(directory_), IndexFile::encode(items_)) : done;
 }
 
-Result<HistoryItems> HistoryStore::commit() const
+Result<HistoryItems> HistoryStore::commit()
 {
     if (const Result<> written = writeIndex(); !written)
         return written.error();

@@ -17,7 +17,8 @@ public:
     /// Touches no file.
     explicit HistoryStore(QString directory);
 
-    /// The records. The first call reads the index and mends it by the folders that are there.
+    /// The records. The first call reads the index and mends it by the folders that are there. A damaged index is kept
+    /// beside as "index.json.damaged".
     const HistoryItems& all();
 
     /// Keeps the sealed document under the item's id, in that record's place or else first, and trims to `limit`.
@@ -41,15 +42,18 @@ public:
     Result<HistoryItems> trim(qint64 limit);
 
 private:
-    void adoptOrphans();
+    /// Says whether it adopted any. A folder that a remnant names keeps what the remnant tells of it.
+    bool adoptOrphans(const HistoryItems& remnants);
     Result<> deleteFolder(QUuid id) const;
-    Result<> writeIndex() const;
-    Result<HistoryItems> commit() const;
+    Result<> writeIndex();
+    Result<HistoryItems> commit();
     HistoryItem* find(QUuid id);
 
     QString directory_;
     HistoryItems items_;
     bool isLoaded_ = false;
+    /// What "index.json" held when it was read damaged, until it is kept beside the new one.
+    std::optional<QByteArray> damagedIndex_;
 };
 
 } // namespace Dorravan

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -121,12 +122,97 @@ bool read(const QJsonValue& value, std::optional<T>& field)
     return value.isUndefined() || value.isNull() || read(value, field.emplace());
 }
 
-bool read(const QJsonValue& value, HistoryItem& item)
+/// Reads one field of a record, which keeps its default when that fails.
+template <typename T>
+bool readField(const QJsonValue& record, QLatin1StringView key, T& field)
 {
-    return read(value["id"_L1], item.id) && read(value["date"_L1], item.date) && read(value["title"_L1], item.title)
-           && read(value["app"_L1], item.app) && read(value["text"_L1], item.text)
-           && read(value["width"_L1], item.width) && read(value["height"_L1], item.height)
-           && read(value["version"_L1], item.version) && read(value["isRead"_L1], item.isRead);
+    if (read(record[key], field))
+        return true;
+    field = T();
+    return false;
+}
+
+enum class Reading : uint8_t {
+    whole,
+    remnant, ///< It names its shot, but something else in it does not read.
+    nothing,
+};
+
+Reading read(const QJsonValue& value, HistoryItem& item)
+{
+    // Each field is tried, so that a record that is not whole still gives what it has.
+    const bool hasId = readField(value, "id"_L1, item.id);
+    const bool isWhole = readField(value, "date"_L1, item.date) & readField(value, "title"_L1, item.title)
+                         & readField(value, "app"_L1, item.app) & readField(value, "text"_L1, item.text)
+                         & readField(value, "width"_L1, item.width) & readField(value, "height"_L1, item.height)
+                         & readField(value, "version"_L1, item.version) & readField(value, "isRead"_L1, item.isRead);
+    if (!hasId)
+        return Reading::nothing;
+    if (isWhole)
+        return Reading::whole;
+    // The shot's folder gives its size and a new version, and the text is read again; what only the record knew stays.
+    HistoryItem remnant;
+    remnant.id = item.id;
+    remnant.date = item.date;
+    remnant.title = item.title;
+    remnant.app = item.app;
+    item = std::move(remnant);
+    return Reading::remnant;
+}
+
+/// The text of each element of an array that is cut short or broken inside, told apart by its brackets alone.
+std::vector<QByteArrayView> elementsOf(QByteArrayView json)
+{
+    std::vector<QByteArrayView> elements;
+    json = json.trimmed();
+    if (!json.startsWith('['))
+        return elements;
+    qsizetype start = 1;
+    int depth = 0;
+    bool isInText = false;
+    for (qsizetype at = start; at < json.size(); ++at) {
+        const char byte = json[at];
+        if (isInText) {
+            if (byte == '\\')
+                ++at;
+            else if (byte == '"')
+                isInText = false;
+            continue;
+        }
+        if (byte == '"') {
+            isInText = true;
+        } else if (byte == '{' || byte == '[') {
+            ++depth;
+        } else if ((byte == '}' || byte == ']') && depth-- == 0) {
+            elements.push_back(json.sliced(start, at - start));
+            return elements;
+        } else if (byte == ',' && depth == 0) {
+            elements.push_back(json.sliced(start, at - start));
+            start = at + 1;
+        }
+    }
+    elements.push_back(json.sliced(start));
+    return elements;
+}
+
+/// The values of the array, or of what is left of it.
+std::vector<QJsonValue> valuesOf(const QByteArray& json, bool& isDamaged)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    if (document.isArray()) {
+        const QJsonArray array = document.array();
+        return {array.begin(), array.end()};
+    }
+    isDamaged = !json.trimmed().isEmpty();
+    std::vector<QJsonValue> values;
+    for (const QByteArrayView element : elementsOf(json)) {
+        const QJsonDocument alone = QJsonDocument::fromJson('[' + element.toByteArray() + ']');
+        if (alone.isArray() && alone.array().size() == 1)
+            values.push_back(alone.array().first());
+        else
+            isDamaged = true;
+    }
+    return values;
 }
 
 } // namespace
@@ -143,17 +229,32 @@ QByteArray encode(const HistoryItems& items)
     return json;
 }
 
-std::optional<HistoryItems> decode(const QByteArray& json)
+Contents decode(const QByteArray& json)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(json);
-    if (!document.isArray())
-        return std::nullopt;
-    HistoryItems items;
-    for (const QJsonValueRef value : document.array()) {
-        if (!read(value, items.emplace_back()))
-            return std::nullopt;
+    Contents contents;
+    HistoryItems remnants;
+    QSet<QUuid> listed;
+    for (const QJsonValue& value : valuesOf(json, contents.isDamaged)) {
+        HistoryItem item;
+        const Reading reading = read(value, item);
+        // Were a shot listed twice, trimming the second record would delete the folder of the first.
+        if (reading == Reading::whole && !listed.contains(item.id)) {
+            listed.insert(item.id);
+            contents.items.push_back(std::move(item));
+        } else {
+            contents.isDamaged = true;
+            if (reading == Reading::remnant)
+                remnants.push_back(std::move(item));
+        }
     }
-    return items;
+    // A whole record of the shot says more than any remnant.
+    for (HistoryItem& remnant : remnants) {
+        if (!listed.contains(remnant.id)) {
+            listed.insert(remnant.id);
+            contents.remnants.push_back(std::move(remnant));
+        }
+    }
+    return contents;
 }
 
 } // namespace Dorravan::IndexFile

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QSet>
 
 #include <cstdio>
 #include <cstdlib>
@@ -100,10 +101,18 @@ const QByteArray& indexSeed()
 
 bool readIndex(const QByteArray& input, const QString&)
 {
-    const auto items = Dorravan::IndexFile::decode(input);
-    if (items)
-        require(Dorravan::IndexFile::decode(Dorravan::IndexFile::encode(*items)).has_value(), "a read index writes");
-    return items.has_value();
+    const Dorravan::IndexFile::Contents contents = Dorravan::IndexFile::decode(input);
+    QSet<QUuid> ids;
+    for (const Dorravan::HistoryItems* records : {&contents.items, &contents.remnants}) {
+        for (const Dorravan::HistoryItem& record : *records) {
+            require(!ids.contains(record.id), "each shot is read once");
+            ids.insert(record.id);
+        }
+    }
+    const Dorravan::IndexFile::Contents reread =
+        Dorravan::IndexFile::decode(Dorravan::IndexFile::encode(contents.items));
+    require(!reread.isDamaged && reread.items == contents.items, "what is read writes");
+    return !contents.isDamaged;
 }
 
 const std::vector<QByteArray>& pictureSeeds()

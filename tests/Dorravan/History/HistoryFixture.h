@@ -46,7 +46,12 @@ struct History {
             ASSERT_TRUE(store.save(shot(number), item(number), noLimit));
     }
 
-    Dorravan::HistoryItems indexed() const { return Dorravan::IndexFile::decode(contentsOf(indexPath)).value(); }
+    Dorravan::HistoryItems indexed() const
+    {
+        Dorravan::IndexFile::Contents contents = Dorravan::IndexFile::decode(contentsOf(indexPath));
+        EXPECT_FALSE(contents.isDamaged);
+        return std::move(contents.items);
+    }
 
     /// As at the program's next start.
     const Dorravan::HistoryItems& reload()

@@ -1,5 +1,6 @@
 #include "Dorravan/History/IndexFile.h"
 #include "Dorravan/History/ShotTitle.h"
+#include "Fennimor/UuidText.h"
 #include "tests/support/Testing.h"
 
 namespace Dorravan {
@@ -48,30 +49,86 @@ TEST(IndexFile, IsCompactWithWholeSecondsInUtcAndNoAbsentFields)
 TEST(IndexFile, ReadsBackWhateverTheTextsHold)
 {
     HistoryItem full = record(u"\"quoted\" \\ line\nfeed\t\x01\0 é 🙂\\"_s);
+    full.id = QUuid::createUuid();
     full.app = u"\""_s;
     full.version = QUuid::createUuid();
     full.isRead = false;
     full.setSize({1e300, -1e300});
     const HistoryItems items{full, record()};
-    EXPECT_EQ(IndexFile::decode(IndexFile::encode(items)), items);
+    EXPECT_EQ(IndexFile::decode(IndexFile::encode(items)), IndexFile::Contents{.items = items});
 }
 
-TEST(IndexFile, OneBadRecordMakesItUnreadable)
+TEST(IndexFile, ABadRecordCostsItselfAloneAndKeepsWhatNamesItsShot)
 {
-    const auto decodeWith = [](const char* before, const char* after) {
-        return IndexFile::decode('[' + smallestRecord + ',' + QByteArray(smallestRecord).replace(before, after) + ']');
-    };
-    const HistoryItems both{record(), record()};
-    EXPECT_EQ(decodeWith("BEEF", "beef"), both);
-    EXPECT_EQ(decodeWith("{", R"({"app":null,"isRead":null,"extra":[],)"), both);
+    const QUuid otherId(u"0a1b2c3d-0000-4000-8000-00000000cafe");
+    const QByteArray otherRecord = QByteArray(smallestRecord).replace("BEEF", "CAFE");
+    HistoryItem other = record();
+    other.id = otherId;
+    HistoryItem remnant;
+    remnant.id = otherId;
+    remnant.date = leapDay;
+    remnant.title = u"Invoice"_s;
+    HistoryItem undated = remnant;
+    undated.date = {};
+    HistoryItem untitled = remnant;
+    untitled.title.clear();
 
-    const std::pair<const char*, const char*> faults[] = {
-        {"\"title\"", "\"name\""}, {"1440", "12.5"},  {"1440", "1e300"},
-        {"1440", "\"1440\""},      {"BEEF", "BEEF0"}, {"59Z", "59"},
-        {"\"\"", "null"},          {"}", ""},         {"{", R"({"isRead":1,)"}};
-    for (const auto& [before, after] : faults)
-        EXPECT_EQ(decodeWith(before, after), std::nullopt) << after;
-    EXPECT_EQ(IndexFile::decode(smallestRecord), std::nullopt);
+    struct Damage {
+        const char* before;
+        const char* after;
+        std::optional<HistoryItem> read; ///< What is read of the second record, whole or not.
+        bool isWhole;
+    };
+    const Damage damages[] = {
+        {"CAFE", "cafe", other, true},
+        // A later version may write keys of its own.
+        {"{", R"({"app":null,"isRead":null,"extra":[],"more":{"a":1},)", other, true},
+        {"\"title\"", "\"name\"", untitled, false},
+        {"1440", "12.5", remnant, false},
+        {"1440", "1e300", remnant, false},
+        {"1440", "\"1440\"", remnant, false},
+        {"59Z", "59", undated, false},
+        {"\"\"", "null", remnant, false},
+        {"{", R"({"isRead":1,)", remnant, false},
+        {"{", R"({"app":7,)", remnant, false},
+        {"CAFE", "CAFE0", {}, false},
+        {"\"id\"", "\"ID\"", {}, false},
+        {"}", "", {}, false},
+    };
+    for (const auto& [before, after, read, isWhole] : damages) {
+        const IndexFile::Contents contents =
+            IndexFile::decode('[' + smallestRecord + ',' + QByteArray(otherRecord).replace(before, after) + ']');
+        IndexFile::Contents expected{.items = {record()}, .isDamaged = !isWhole};
+        if (read)
+            (isWhole ? expected.items : expected.remnants).push_back(*read);
+        EXPECT_EQ(contents, expected) << after;
+    }
+}
+
+TEST(IndexFile, WhatIsLeftOfAFileCutShortOrListingAShotTwiceIsRead)
+{
+    HistoryItems items{record(), record(), record()};
+    items[0].title = u"\"}],{[\\"_s;
+    items[1].id = QUuid::createUuid();
+    items[2].id = QUuid::createUuid();
+    const QByteArray whole = IndexFile::encode(items);
+    EXPECT_EQ(IndexFile::decode(whole.chopped(1)), (IndexFile::Contents{.items = items, .isDamaged = true}));
+    const qsizetype third = whole.lastIndexOf('{');
+    const HistoryItems firstTwo(items.begin(), items.begin() + 2);
+    for (const qsizetype cut : {third + 40, third + 1, third})
+        EXPECT_EQ(IndexFile::decode(whole.first(cut)), (IndexFile::Contents{.items = firstTwo, .isDamaged = true}))
+            << cut;
+
+    HistoryItem again = items[0];
+    again.title = u"Again"_s;
+    const QByteArray remnantOfTheSecond = R"({"id":")" + Fennimor::uuidText(items[1].id).toLatin1() + R"("},)";
+    EXPECT_EQ(IndexFile::decode(IndexFile::encode({items[0], again}).chopped(1) + ',' + remnantOfTheSecond
+                                + IndexFile::encode({items[1]}).sliced(1)),
+              (IndexFile::Contents{.items = firstTwo, .isDamaged = true}));
+
+    for (const QByteArray& nothing : {"{}"_ba, "[7]"_ba, "null"_ba, QByteArray(100'000, '['), R"([{"id")"_ba})
+        EXPECT_EQ(IndexFile::decode(nothing), IndexFile::Contents{.isDamaged = true}) << nothing.left(10).data();
+    EXPECT_EQ(IndexFile::decode(" \n"), IndexFile::Contents());
 }
 
 TEST(ShotTitle, IsTheWindowElseAReadableLineElseTheApplication)

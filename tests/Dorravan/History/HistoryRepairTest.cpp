@@ -1,4 +1,5 @@
 #include "History/HistoryFixture.h"
+#include "Support/DiskWatch.h"
 #include "tests/support/Warnings.h"
 
 #include <QtEndian>
@@ -75,6 +76,117 @@ TEST_F(HistoryRepairTest, ADamagedIndexCostsNoShot)
     reload();
     EXPECT_THAT(numbersOf(*store.trim(2)), ElementsAre(2, 1));
     EXPECT_TRUE(store.document(id(2)));
+}
+
+/// The records of the shots 3, 2 and 1, each with a title and an application of its own, in an index with some damage.
+struct DamagedIndex {
+    const char* damage;
+    std::function<QByteArray(const QByteArray& index, const QByteArrayList& records)> damaged;
+    History::Numbers keptWhole; ///< Their records come back as they were.
+    History::Numbers keptInPart; ///< Their records keep id, date, title and application, and are read again.
+    History::Numbers adopted; ///< From their folders alone.
+    bool isKept; ///< The file stays beside the new index.
+};
+
+TEST_F(HistoryRepairTest, ADamagedIndexKeepsEveryRecordThatCanBeRead)
+{
+    const auto withRecords = [](const QByteArrayList& records) { return '[' + records.join(',') + ']'; };
+    const DamagedIndex damages[] = {
+        {"a record with a wrong type",
+         [&](const QByteArray&, QByteArrayList records) {
+             records[1].replace(R"("width":20)", R"("width":"20")");
+             return withRecords(records);
+         },
+         {3, 1},
+         {2},
+         {},
+         true},
+        {"a file cut short",
+         [](const QByteArray& index, const QByteArrayList&) { return index.first(index.lastIndexOf("Shot 1")); },
+         {3, 2},
+         {},
+         {1},
+         true},
+        {"a record with a key of a later version",
+         [&](const QByteArray&, QByteArrayList records) {
+             records[1].replace("{", R"({"tags":["a","b"],"pinned":{"x":1},)");
+             return withRecords(records);
+         },
+         {3, 2, 1},
+         {},
+         {},
+         false},
+        {"a shot listed twice",
+         [&](const QByteArray&, QByteArrayList records) {
+             records.append(QByteArray(records[1]).replace("Shot 2", "Other"));
+             return withRecords(records);
+         },
+         {3, 2, 1},
+         {},
+         {},
+         true},
+    };
+    for (const auto& [damage, damaged, keptWhole, keptInPart, adopted, isKept] : damages) {
+        SCOPED_TRACE(damage);
+        History history;
+        for (const uint number : {1, 2, 3}) {
+            HistoryItem record = item(number);
+            record.title = u"Shot %1"_s.arg(number);
+            record.app = u"App %1"_s.arg(number);
+            ASSERT_TRUE(history.store.save(shot(number), record, noLimit));
+            ASSERT_TRUE(history.store.setText(u"Text"_s, {}, id(number), history.store.all().front().version));
+            QFile file(history.pathOf(number, picture));
+            ASSERT_TRUE(file.open(QFile::ReadOnly) && file.setFileTime(item(number).date, QFile::FileModificationTime));
+        }
+        const HistoryItems before = history.store.all();
+        const QByteArray index = contentsOf(history.indexPath);
+        QByteArrayList records = index.sliced(1).chopped(1).split('}');
+        records.removeLast();
+        for (QByteArray& record : records)
+            record = record.sliced(record.startsWith(',')) + '}';
+        const QByteArray damagedIndex = damaged(index, records);
+        putFile(history.indexPath, damagedIndex);
+
+        const HistoryItems after = history.reload();
+        ASSERT_THAT(numbersOf(after), ElementsAre(3, 2, 1));
+        for (const uint number : keptWhole)
+            EXPECT_EQ(after.at(3 - number), before.at(3 - number)) << number;
+        for (const uint number : keptInPart) {
+            const HistoryItem& record = after.at(3 - number);
+            EXPECT_EQ(record.title, u"Shot %1"_s.arg(number));
+            EXPECT_EQ(record.app, u"App %1"_s.arg(number));
+            EXPECT_EQ(record.date, item(number).date);
+            EXPECT_EQ(record.width, 20);
+            EXPECT_EQ(record.isRead, false);
+        }
+        for (const uint number : adopted) {
+            EXPECT_EQ(after.at(3 - number).title, QString());
+            EXPECT_EQ(after.at(3 - number).isRead, false);
+        }
+        if (isKept) {
+            EXPECT_EQ(contentsOf(history.indexPath + u".damaged"_s), damagedIndex);
+            EXPECT_EQ(history.indexed(), after);
+        } else {
+            EXPECT_FALSE(QFile::exists(history.indexPath + u".damaged"_s));
+        }
+    }
+}
+
+TEST_F(HistoryRepairTest, ADamagedIndexIsNotWrittenOverUntilItIsKept)
+{
+    keep({1, 2});
+    const QByteArray damaged = contentsOf(indexPath).chopped(9);
+    putFile(indexPath, damaged);
+    const QString kept = indexPath + u".damaged"_s;
+    {
+        const DiskWatch noRoomForIt([&](const QString&, const QString& path) { return path == kept ? ENOSPC : 0; });
+        EXPECT_THAT(numbersOf(reload()), UnorderedElementsAre(2, 1));
+        EXPECT_FALSE(store.save(shot(3), item(3), noLimit));
+        EXPECT_EQ(contentsOf(indexPath), damaged);
+    }
+    ASSERT_TRUE(store.save(shot(3), item(3), noLimit));
+    EXPECT_EQ(contentsOf(kept), damaged);
+    EXPECT_THAT(numbersOf(indexed()), UnorderedElementsAre(3, 2, 1));
 }
 
 TEST_F(HistoryRepairTest, DamagedMarksCostOnlyTheMarks)
