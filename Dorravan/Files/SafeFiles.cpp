@@ -248,6 +248,16 @@ bool meansAbsent(const Error& error)
     return error.code == std::errc::no_such_file_or_directory || error.code == std::errc::not_a_directory;
 }
 
+Result<> rename(const QString& from, const QString& to)
+{
+    const Status status = renameOver(native(QDir::cleanPath(from)), native(QDir::cleanPath(to)));
+    if (status != 0)
+        return Error::file(status, from);
+    // Both names are in the folder's entries, and a folder that is not synced may come back with either.
+    const Status synced = syncParentOf(to);
+    return resultOf(synced == 0 && parentOf(from) != parentOf(to) ? syncParentOf(from) : synced, to);
+}
+
 Result<> remove(const QString& path)
 {
     // With a slash at its end, the name of a link would mean what the link points to.

@@ -32,6 +32,10 @@ bool mayExist(const QString& path);
 /// Whether an operation failed because there is no such file, which trying again would not change.
 bool meansAbsent(const Error& error);
 
+/// Gives a file, a link or a folder another name in the same file system, in one step and without following a link.
+/// What has the new name already is replaced where the system allows it: a file by a file, an empty folder by a folder.
+Result<> rename(const QString& from, const QString& to);
+
 /// Removes a file, a link, or a folder with all that is in it, without following any link. Nothing there is no failure.
 Result<> remove(const QString& path);
 

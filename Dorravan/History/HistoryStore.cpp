@@ -65,8 +65,11 @@ const HistoryItems& HistoryStore::all()
     IndexFile::Contents index = json ? IndexFile::decode(*json) : IndexFile::Contents();
     if (index.isDamaged)
         damagedIndex_ = *json;
-    std::erase_if(index.items, [this](const HistoryItem& item) { return !ShotFolder(directory_, item.id).mayExist(); });
+    // A shot without its picture cannot be opened, and its row would only fail.
+    std::erase_if(index.items,
+                  [this](const HistoryItem& item) { return !ShotFolder(directory_, item.id).mayHavePicture(); });
     items_ = std::move(index.items);
+    ShotFolder::removeLeftovers(directory_);
     if (adoptOrphans(index.remnants) || damagedIndex_)
         std::ignore = writeIndex(); // If this fails, the next load mends the index again.
     return items_;

@@ -17,8 +17,8 @@ public:
     /// Touches no file.
     explicit HistoryStore(QString directory);
 
-    /// The records. The first call reads the index and mends it by the folders that are there. A damaged index is kept
-    /// beside as "index.json.damaged".
+    /// The records. The first call reads the index and mends it by the folders that are there: a shot without its
+    /// picture goes, and one that no record names comes in. A damaged index is kept beside as "index.json.damaged".
     const HistoryItems& all();
 
     /// Keeps the sealed document under the item's id, in that record's place or else first, and trims to `limit`.

@@ -6,7 +6,10 @@
 #include "Fennimor/Marks/DocumentCoding.h"
 #include "Fennimor/UuidText.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+using namespace Qt::StringLiterals;
 
 namespace Dorravan {
 namespace {
@@ -14,6 +17,7 @@ namespace {
 constexpr QStringView pictureName = u"picture.png";
 constexpr QStringView marksName = u"marks.json";
 constexpr QStringView previewName = u"preview.png";
+constexpr QStringView asideMark = u".removed";
 
 std::optional<PictureFile::Picture> readPicture(const QString& path)
 {
@@ -34,11 +38,24 @@ Fennimor::DocumentState readMarks(const QString& path)
 
 ShotFolder::ShotFolder(const QString& historyDirectory, QUuid id)
     : path_(historyDirectory + u'/' + Fennimor::uuidText(id))
+    , asidePath_(historyDirectory + u"/."_s + Fennimor::uuidText(id) + asideMark.toString())
 {}
 
-bool ShotFolder::mayExist() const
+void ShotFolder::removeLeftovers(const QString& historyDirectory)
 {
-    return SafeFiles::mayExist(path_);
+    const QDir directory(historyDirectory);
+    const QString pattern = u".*"_s + asideMark.toString();
+    for (const QString& name : directory.entryList({pattern}, QDir::AllEntries | QDir::System | QDir::Hidden)) {
+        // Only names that are given here: the rest of the folder is not ours to touch.
+        const QString id = name.mid(1).chopped(asideMark.size());
+        if (Fennimor::uuidFromText(id) && id == id.toUpper())
+            std::ignore = SafeFiles::remove(directory.filePath(name));
+    }
+}
+
+bool ShotFolder::mayHavePicture() const
+{
+    return SafeFiles::mayExist(file(pictureName));
 }
 
 Result<> ShotFolder::write(const ShotDocument& sealed) const
@@ -53,7 +70,13 @@ Result<> ShotFolder::write(const ShotDocument& sealed) const
 
 Result<> ShotFolder::remove() const
 {
-    return SafeFiles::remove(path_);
+    // Removed file by file where it is, a shot cut short would stay listed and never open again.
+    if (!SafeFiles::mayExist(path_))
+        return {};
+    Result<> done = SafeFiles::remove(asidePath_);
+    if (done)
+        done = SafeFiles::rename(path_, asidePath_);
+    return done ? SafeFiles::remove(asidePath_) : done;
 }
 
 Result<ShotDocument> ShotFolder::document() const

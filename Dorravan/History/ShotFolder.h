@@ -12,9 +12,14 @@ class ShotFolder {
 public:
     ShotFolder(const QString& historyDirectory, QUuid id);
 
-    bool mayExist() const;
+    /// Removes what the end of the program left of the folders it was removing.
+    static void removeLeftovers(const QString& historyDirectory);
+
+    /// Whether the one file that the shot cannot do without may be there. Tells no more than whether it has a name.
+    bool mayHavePicture() const;
     /// `sealed` has no hiding marks. After a failure each file is either new or as it was, and there is no preview.
     Result<> write(const ShotDocument& sealed) const;
+    /// Whole until a single step takes it out of the history's sight, and never half there after.
     Result<> remove() const;
 
     Result<ShotDocument> document() const;
@@ -34,6 +39,7 @@ private:
     QString file(QStringView name) const;
 
     QString path_;
+    QString asidePath_; ///< Where it is while its files are removed.
 };
 
 } // namespace Dorravan

@@ -21,15 +21,18 @@ struct Change {
 
 constexpr uint newPicture = 9;
 
+/// With a mark, so that a shot that lost its marks shows.
+ShotDocument marked(uint number)
+{
+    ShotDocument shot = History::shot(number);
+    shot.state.annotations.emplace_back(Fennimor::AnnotationKind::arrow, Fennimor::Point(2, 3), Fennimor::Point(15, 9),
+                                        std::nullopt, QUuid(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    return shot;
+}
+
 const Change changes[] = {
-    {"save",
-     {3, 2},
-     {1},
-     [](HistoryStore& store) { return store.save(History::shot(newPicture), History::item(4), 3); }},
-    {"rewrite",
-     {3, 1},
-     {},
-     [](HistoryStore& store) { return store.save(History::shot(newPicture), History::item(2), 3); }},
+    {"save", {3, 2}, {1}, [](HistoryStore& store) { return store.save(marked(newPicture), History::item(4), 3); }},
+    {"rewrite", {3, 1}, {}, [](HistoryStore& store) { return store.save(marked(newPicture), History::item(2), 3); }},
     {"remove", {3, 1}, {2}, [](HistoryStore& store) { return store.remove(History::id(2)); }},
     {"trim", {3}, {2, 1}, [](HistoryStore& store) { return store.trim(1); }},
 };
@@ -39,16 +42,27 @@ void expectNothingElseLost(History& history, const Change& change, const History
     const HistoryItems after = history.reload();
     for (const uint number : change.untouched) {
         EXPECT_THAT(after, testing::Contains(before.at(3 - number)));
-        EXPECT_TRUE(history.store.document(History::id(number))->image == History::shot(number).image);
+        const Result<ShotDocument> shot = history.store.document(History::id(number));
+        EXPECT_TRUE(shot->image == History::shot(number).image);
+        EXPECT_EQ(shot->state, marked(number).state);
         EXPECT_TRUE(history.store.preview(History::id(number)));
     }
-    // A shot that was being written is either the old one or the new one; only one being deleted may lack its picture.
+    // Every row opens: a shot that was being written is either the old one or the new one, and one that was being
+    // deleted is whole or gone.
     for (const uint number : History::numbersOf(after)) {
         const Result<ShotDocument> shot = history.store.document(History::id(number));
-        if (shot)
-            EXPECT_TRUE(shot->image == History::shot(number).image || shot->image == History::shot(newPicture).image);
-        else
-            EXPECT_THAT(change.deleted, testing::Contains(number));
+        ASSERT_TRUE(shot) << number;
+        EXPECT_TRUE(shot->image == History::shot(number).image || shot->image == History::shot(newPicture).image);
+        if (std::ranges::count(change.deleted, number)) {
+            EXPECT_EQ(shot->state, marked(number).state) << number;
+        }
+    }
+    // Nor does anything of a deleted shot stay behind once the program has started again.
+    for (const uint number : change.deleted) {
+        if (!std::ranges::count(History::numbersOf(after), number)) {
+            const QString name = Fennimor::uuidText(History::id(number));
+            EXPECT_TRUE(entriesOf(history.directory).filter(name).isEmpty()) << number;
+        }
     }
     // Whatever was left lying about goes with the shots.
     EXPECT_TRUE(history.store.trim(0));
@@ -63,7 +77,8 @@ void tryEveryStep(const std::function<bool(int step, const std::function<bool()>
         for (bool wasInterrupted = true; wasInterrupted; ++step) {
             SCOPED_TRACE(testing::Message() << change.name << " at step " << step);
             History history;
-            history.keep({1, 2, 3});
+            for (const uint number : {1, 2, 3})
+                ASSERT_TRUE(history.store.save(marked(number), History::item(number), History::noLimit));
             const HistoryItems before = history.store.all();
             wasInterrupted = interrupt(step, [&] { return bool(change.apply(history.store)); });
             expectNothingElseLost(history, change, before);

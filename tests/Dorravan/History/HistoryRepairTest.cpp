@@ -189,6 +189,18 @@ TEST_F(HistoryRepairTest, ADamagedIndexIsNotWrittenOverUntilItIsKept)
     EXPECT_THAT(numbersOf(indexed()), UnorderedElementsAre(3, 2, 1));
 }
 
+TEST_F(HistoryRepairTest, AStartDropsWhatADeleteCutShortLeft)
+{
+    keep({1, 2, 3});
+    QFile::remove(pathOf(2, picture));
+    const QString aside = directory + u"/."_s + Fennimor::uuidText(id(3)) + u".removed"_s;
+    ASSERT_TRUE(QDir().rename(pathOf(3), aside));
+    putFile(directory + u"/.notes.removed"_s, "not ours");
+
+    EXPECT_THAT(numbersOf(reload()), ElementsAre(1));
+    EXPECT_THAT(entriesOf(directory), ElementsAre(u".notes.removed"_s, Fennimor::uuidText(id(1)), u"index.json"_s));
+}
+
 TEST_F(HistoryRepairTest, DamagedMarksCostOnlyTheMarks)
 {
     keep({1});
