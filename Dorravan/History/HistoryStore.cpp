@@ -125,6 +125,11 @@ std::optional<QImage> HistoryStore::preview(QUuid id) const
     return ShotFolder(directory_, id).preview();
 }
 
+bool HistoryStore::holdsHidingMarks(QUuid id) const
+{
+    return ShotFolder(directory_, id).holdsHidingMarks();
+}
+
 Result<HistoryItems> HistoryStore::remove(QUuid id)
 {
     all();

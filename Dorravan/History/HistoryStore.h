@@ -35,6 +35,9 @@ public:
 
     /// At most 440 pixels a side, at two pixels per point.
     std::optional<QImage> preview(QUuid id) const;
+    /// Whether the shot's stored marks still hold hiding marks, which only something else can have written there:
+    /// saving burns them in. Reads the marks alone.
+    bool holdsHidingMarks(QUuid id) const;
 
     Result<HistoryItems> remove(QUuid id);
 

@@ -96,6 +96,12 @@ std::optional<QImage> ShotFolder::preview() const
     return picture ? std::optional(picture->image) : std::nullopt;
 }
 
+bool ShotFolder::holdsHidingMarks() const
+{
+    return std::ranges::any_of(readMarks(file(marksName)).annotations,
+                               [](const Fennimor::Annotation& mark) { return Fennimor::isObscuring(mark.kind); });
+}
+
 QDateTime ShotFolder::date() const
 {
     const QDateTime modified = QFileInfo(file(pictureName)).lastModified();

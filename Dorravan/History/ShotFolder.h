@@ -25,6 +25,8 @@ public:
     Result<ShotDocument> document() const;
     /// Made again when the picture is there without it.
     std::optional<QImage> preview() const;
+    /// Whether "marks.json" has marks that `write` would have burned in.
+    bool holdsHidingMarks() const;
     /// When the picture was written.
     QDateTime date() const;
 

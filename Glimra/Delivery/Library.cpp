@@ -92,7 +92,7 @@ void Library::add(const ShotDocument& document, const ShotSource& source,
         [=, this, pending = track()](ItemsResult saved) {
             if (!saved) {
                 done(std::nullopt);
-                Receipt::reportAfterCard(saved.error());
+                Receipt::reportAfterCard(saved.error(), Receipt::Place::history);
                 return;
             }
             didWrite(record.id, *std::move(saved), source, hidden);
@@ -103,41 +103,33 @@ void Library::add(const ShotDocument& document, const ShotSource& source,
 }
 
 void Library::keepMarks(const ShotDocument& document, const HistoryItem& item, QObject* context,
-                        std::function<void()> onFailure)
+                        std::function<void(bool isWritten)> done)
 {
+    done = [context = QPointer(context), answer = std::move(done)](bool isWritten) {
+        if (context && answer)
+            answer(isWritten);
+    };
     const qint64 limit = Prefs::shared().historyLimit();
-    if (limit < 1)
+    if (limit < 1) {
+        done(true);
         return;
-
-    struct Written {
-        ItemsResult items;
-        bool hidden;
+    }
+    const auto write = [this, document, limit, id = item.id](const Cancellation&) {
+        return rewrite(document, id, limit);
     };
-    const auto write = [this, document, limit, id = item.id](const Cancellation&) -> std::optional<Written> {
-        std::optional<HistoryItem> record = find(store_.all(), id);
-        if (!record)
-            return std::nullopt;
-        // The editor burns hiding marks in as it hands them over, so a second attempt no longer has any.
-        const bool hidden = hiddenButUnwritten_.remove(id) || document.hasOpenRedactions();
-        if (hidden)
-            record->title = record->app.value_or(tr("Shot"));
-        record->setSize(document.size());
-        ItemsResult items = store_.save(document, *record, limit);
-        if (!items && hidden)
-            hiddenButUnwritten_.insert(id);
-        return Written{std::move(items), hidden};
-    };
-    const auto finish = [this, item, onFailure = whileAlive(context, std::move(onFailure)),
-                         pending = track()](std::optional<Written> written) {
-        if (!written)
+    const auto finish = [this, item, done, pending = track()](std::optional<Rewritten> written) {
+        if (!written) {
+            done(true);
             return;
+        }
         if (!written->items) {
-            Receipt::report(written->items.error());
-            onFailure();
+            Receipt::report(written->items.error(), Receipt::Place::history);
+            done(false);
             return;
         }
         const auto source = written->hidden ? std::optional(ShotSource{.app = item.app}) : std::nullopt;
         didWrite(item.id, *std::move(written->items), source, written->hidden);
+        done(true);
     };
     runInBackground(this, write, finish, storeQueue_).detach();
 }
@@ -148,7 +140,7 @@ Job Library::document(QUuid id, QObject* context, std::function<void(Dorravan::R
         // Someone going quickly through the list should not wait for the shots that they passed.
         if (stop.stop_requested())
             return Dorravan::Error(std::make_error_code(std::errc::operation_canceled));
-        return store_.document(id);
+        return sealStored(id, store_.document(id));
     };
     return runInBackground(context, load, std::move(done), storeQueue_);
 }
@@ -190,6 +182,43 @@ void Library::waitForPending(QObject* context, std::function<void()> done)
     QMetaObject::invokeMethod(this, &Library::answerWaiters, Qt::QueuedConnection);
 }
 
+std::optional<Library::Rewritten> Library::rewrite(const ShotDocument& document, QUuid id, qint64 limit)
+{
+    std::optional<HistoryItem> record = find(store_.all(), id);
+    if (!record)
+        return std::nullopt;
+    // The editor burns hiding marks in as it hands them over, so a second attempt no longer has any.
+    const bool hidden = hiddenButUnwritten_.remove(id) || document.hasOpenRedactions();
+    if (hidden)
+        record->title = record->app.value_or(tr("Shot"));
+    record->setSize(document.size());
+    ItemsResult items = store_.save(document, *record, limit);
+    if (!items && hidden)
+        hiddenButUnwritten_.insert(id);
+    return Rewritten{std::move(items), hidden};
+}
+
+Dorravan::Result<Library::ShotDocument> Library::sealStored(QUuid id, Dorravan::Result<ShotDocument> stored)
+{
+    // Whatever leaves the history has them burned in, as the store writes them: its picture, preview and text too.
+    if (!stored || !stored->hasOpenRedactions())
+        return stored;
+    constexpr qint64 keepsEveryShot = std::numeric_limits<qint64>::max();
+    std::optional<Rewritten> written = rewrite(*stored, id, keepsEveryShot);
+    // If that failed, the next time that the shot leaves tries again.
+    if (written && written->items) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, id, items = *std::move(written->items)]() mutable {
+                const std::optional<HistoryItem> record = find(items, id);
+                const auto source = record ? std::optional(ShotSource{.app = record->app}) : std::nullopt;
+                didWrite(id, std::move(items), source, true);
+            },
+            Qt::QueuedConnection);
+    }
+    return stored->sealed();
+}
+
 void Library::change(std::function<ItemsResult()> operation, QObject* context, std::function<void()> done)
 {
     runInBackground(
@@ -198,7 +227,7 @@ void Library::change(std::function<ItemsResult()> operation, QObject* context, s
             if (items)
                 publish(*std::move(items));
             else
-                Receipt::report(items.error());
+                Receipt::report(items.error(), Receipt::Place::history);
             done();
         },
         storeQueue_)
@@ -235,9 +264,18 @@ void Library::didWrite(QUuid id, HistoryItems items, const std::optional<ShotSou
 
 void Library::fetchPreview(QUuid id)
 {
+    const auto fetch = [this, id](const Cancellation&) -> std::optional<QImage> {
+        if (store_.holdsHidingMarks(id)) {
+            std::ignore = sealStored(id, store_.document(id));
+            // A preview that something else made may show what the marks hide.
+            if (store_.holdsHidingMarks(id))
+                return std::nullopt;
+        }
+        return store_.preview(id);
+    };
     loadingPreviews_.insert(id);
     runInBackground(
-        this, [this, id](const Cancellation&) { return store_.preview(id); },
+        this, fetch,
         [this, id](std::optional<QImage> image) {
             loadingPreviews_.remove(id);
             const bool isChanged = image ? previews_.insert(id, new QImage(std::move(*image))) : previews_.remove(id);

@@ -39,10 +39,11 @@ public:
     /// a failure follows the card that `done` shows.
     void add(const ShotDocument& document, const ShotSource& source,
              std::function<void(const std::optional<HistoryItem>&)> done = {});
-    /// Writes a kept shot again, unless the history is off or no longer holds it. Failures are reported too.
+    /// Writes a kept shot again, unless the history is off or no longer holds it. Failures are reported too, and
+    /// `done` learns whether the write, if there was one, succeeded.
     void keepMarks(const ShotDocument& document, const HistoryItem& item, QObject* context,
-                   std::function<void()> onFailure);
-    /// Loads a kept shot. Dropping the job drops the answer.
+                   std::function<void(bool isWritten)> done);
+    /// Loads a kept shot, with its hiding marks burned in. Dropping the job drops the answer.
     Job document(QUuid id, QObject* context, std::function<void(Dorravan::Result<ShotDocument>)> done);
     /// Reports its own failure; `item` tells afterwards whether the record is gone.
     void remove(QUuid id, QObject* context = nullptr, std::function<void()> done = {});
@@ -72,6 +73,17 @@ private:
         /// The title that goes with the text, or none to leave it.
         std::function<std::optional<QString>(const QString& text)> title;
     };
+
+    /// A kept shot written again, on the store's queue.
+    struct Rewritten {
+        ItemsResult items;
+        bool hidden;
+    };
+
+    /// On the store's queue. None when the store no longer holds the shot.
+    std::optional<Rewritten> rewrite(const ShotDocument& document, QUuid id, qint64 limit);
+    /// On the store's queue: burns in the hiding marks that something else has written into the shot's files.
+    Dorravan::Result<ShotDocument> sealStored(QUuid id, Dorravan::Result<ShotDocument> stored);
 
     void change(std::function<ItemsResult()> operation, QObject* context, std::function<void()> done);
     void publish(Dorravan::HistoryItems items);

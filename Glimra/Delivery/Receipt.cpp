@@ -26,12 +26,12 @@ QString failureMessage()
 }
 
 /// Logs the error, and returns what the user is told of it.
-QString logAndWord(const Fennimor::Error& error)
+QString logAndWord(const Fennimor::Error& error, Place place)
 {
     qWarning("Glimra: %s", qUtf8Printable(error.description()));
     if (error.code == Platform::CaptureError::windowGone)
         return QCoreApplication::translate("Receipt", "The window has closed. Try again.");
-    if (error.isFileError())
+    if (error.isFileError() && place != Place::history)
         return QCoreApplication::translate("Receipt",
                                            "The shot could not be saved. Choose another folder in Settings.");
     return failureMessage();
@@ -111,16 +111,16 @@ void showFailureNotice()
     showNotice(failureMessage());
 }
 
-void report(const Fennimor::Error& error)
+void report(const Fennimor::Error& error, Place place)
 {
     // A shot that failed leaves its place behind, from which a later picture must not fly.
     pendingFlightSource.reset();
-    showNotice(logAndWord(error));
+    showNotice(logAndWord(error, place));
 }
 
-void reportAfterCard(const Fennimor::Error& error)
+void reportAfterCard(const Fennimor::Error& error, Place place)
 {
-    CardPresenter::shared().queueNotice(logAndWord(error));
+    CardPresenter::shared().queueNotice(logAndWord(error, place));
 }
 
 void dismiss()

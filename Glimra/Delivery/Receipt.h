@@ -43,10 +43,17 @@ void showNotice(const QString& message);
 /// The notice of a failure that has no better words.
 void showFailureNotice();
 
+/// Where something failed, when the error alone would send the user the wrong way.
+enum class Place {
+    anywhere,
+    /// No setting moves it, so a problem with its files has no folder to suggest.
+    history,
+};
+
 /// The one reporter of failures: a line in the log, and a notice.
-void report(const Fennimor::Error& error);
+void report(const Fennimor::Error& error, Place place = Place::anywhere);
 /// The same, but the notice waits until the card on screen has had its time.
-void reportAfterCard(const Fennimor::Error& error);
+void reportAfterCard(const Fennimor::Error& error, Place place = Place::anywhere);
 
 void dismiss();
 /// The panel of the card on screen, or null.

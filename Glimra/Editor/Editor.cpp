@@ -165,36 +165,47 @@ bool Editor::hasUnsavedMarks() const
     return model_ && (lastWriteFailed_ || keptRevision_ != model_->revision());
 }
 
-bool Editor::wouldLoseMarks() const
+bool Editor::historyHoldsShot() const
 {
-    if (!hasUnsavedMarks())
-        return false;
-    const bool historyTakesThem =
-        item_ && Prefs::shared().historyLimit() >= 1 && !lastWriteFailed_ && Library::shared().item(item_->id);
-    return !historyTakesThem;
+    return item_ && Prefs::shared().historyLimit() >= 1 && Library::shared().item(item_->id);
 }
 
-void Editor::keepMarks()
+bool Editor::wouldLoseMarks() const
 {
-    if (!model_)
+    return hasUnsavedMarks() && (lastWriteFailed_ || !historyHoldsShot());
+}
+
+void Editor::keepMarks(std::function<void(bool isKept)> done)
+{
+    if (!done)
+        done = [](bool) {};
+    if (!model_) {
+        done(true);
         return;
+    }
     model_->finishText();
     // Taken before the hiding marks are burned in, so that the history still sees that something was hidden.
     const ShotDocument document = model_->document();
     const bool isUnsaved = hasUnsavedMarks();
     if (const Result<> baked = model_->bakePixelCovers(); !baked)
         Receipt::report(baked.error());
-    if (!isUnsaved)
+    if (!isUnsaved) {
+        done(true);
         return;
+    }
 
     keptRevision_ = model_->revision();
     lastWriteFailed_ = false;
-    if (!item_)
+    if (!item_) {
+        done(true);
         return;
-    Library::shared().keepMarks(document, *item_, this, [this, kept = std::weak_ptr(model_)] {
-        if (model_ && model_ == kept.lock())
-            lastWriteFailed_ = true;
-    });
+    }
+    Library::shared().keepMarks(document, *item_, this,
+                                [this, kept = std::weak_ptr(model_), done = std::move(done)](bool isWritten) {
+                                    if (!isWritten && model_ && model_ == kept.lock())
+                                        lastWriteFailed_ = true;
+                                    done(isWritten);
+                                });
 }
 
 bool Editor::mayOutput() const

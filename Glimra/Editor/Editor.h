@@ -66,12 +66,15 @@ public:
     void didClose();
 
     bool hasUnsavedMarks() const;
+    /// Whether the history is on and holds the shown shot, so that it can be given the marks.
+    bool historyHoldsShot() const;
     /// Whether there are unsaved marks which the history cannot be trusted to take: it is off, it does not hold the
     /// shot, or it failed to write the shot last time.
     bool wouldLoseMarks() const;
     bool lastWriteFailed() const { return model_ && lastWriteFailed_; }
-    /// Ends typing, burns the hiding marks in and hands the marks to the history. They count as kept from then on.
-    void keepMarks();
+    /// Ends typing, burns the hiding marks in and hands the marks to the history. They count as kept from then on,
+    /// unless the history fails to write them. `done` learns whether they are kept, once the write is over.
+    void keepMarks(std::function<void(bool isKept)> done = {});
 
     // These four only beep while a mouse button is held, and report their own failures.
 

@@ -125,7 +125,21 @@ void EditorWindow::askFirstInLine()
     if (editor_.model())
         editor_.model()->finishText();
     // A minimised window still shows its shot.
-    if (!isVisible() || !editor_.wouldLoseMarks()) {
+    if (!isVisible()) {
+        answerFirstInLine(Verdict::safe);
+        return;
+    }
+    // Whether the history can take the marks is certain only once it has written them: a full disk tells no sooner.
+    if (editor_.hasUnsavedMarks() && editor_.historyHoldsShot()) {
+        editor_.keepMarks([this](bool) { promptFirstInLine(); });
+        return;
+    }
+    promptFirstInLine();
+}
+
+void EditorWindow::promptFirstInLine()
+{
+    if (!editor_.wouldLoseMarks()) {
         answerFirstInLine(Verdict::safe);
         return;
     }
@@ -169,7 +183,7 @@ void EditorWindow::closeEvent(QCloseEvent* event)
 {
     if (editor_.model())
         editor_.model()->finishText();
-    if (mayClose_ || (line_.empty() && !editor_.wouldLoseMarks())) {
+    if (mayClose_ || (line_.empty() && !editor_.hasUnsavedMarks())) {
         event->accept();
         editor_.didClose();
         return;

@@ -56,6 +56,7 @@ private:
 
     void confirmClose(Continuation next);
     void askFirstInLine();
+    void promptFirstInLine();
     void answerFirstInLine(Verdict verdict);
     void replaceShot(std::function<void()> replace);
     void saveFrame();

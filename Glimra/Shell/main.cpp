@@ -26,12 +26,18 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     SingleInstance instance;
-    if (!instance.claim())
+    const SingleInstance::Claim claim = instance.claim();
+    if (claim == SingleInstance::Claim::heldByAnother)
         return EXIT_SUCCESS;
     const QuitRequests quitRequests;
 
     installTranslations();
     Look::install();
+    // Without a claim a second instance could not tell whether this one runs, and both would write the history.
+    if (claim == SingleInstance::Claim::impossible) {
+        Receipt::report(Fennimor::Error(std::make_error_code(std::errc::permission_denied), u"no private folder"_s));
+        return EXIT_FAILURE;
+    }
     const auto screen = ScreenCapture::create();
     AppDelegate delegate(*screen);
     QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, &AppDelegate::reopen);

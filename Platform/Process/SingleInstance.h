@@ -10,16 +10,24 @@
 namespace Platform {
 
 /// Keeps the program to one instance per user. The claim ends with this object, or with the process however it ends.
+///
+/// The claim and the channel of requests are one named pipe in a folder that nobody else can reach: the desktop's
+/// runtime folder, or else a folder of the program's own among the user's data.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    /// Needs the application object.
+    enum class Claim {
+        granted,
+        heldByAnother, ///< That instance has been told, and this one should end.
+        impossible, ///< There is no private folder to hold it in, so this one should end too.
+    };
+
+    /// Needs the application object and its name.
     SingleInstance();
 
-    /// False when another instance runs: that one has been told, and this one should end.
     /// An instance that `relaunch` started waits here for the old one to end.
-    [[nodiscard]] bool claim();
+    [[nodiscard]] Claim claim();
 
     /// Starts the instance that takes over from this one, which should then quit.
     [[nodiscard]] std::error_code relaunch();

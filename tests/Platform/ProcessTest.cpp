@@ -1,11 +1,19 @@
 #include "Platform/Process/LoginItem.h"
 #include "Platform/Process/QuitRequests.h"
+#include "Platform/Process/SingleInstance.h"
 #include "tests/support/Testing.h"
+#include "tests/support/Warnings.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -23,6 +31,24 @@ void append(const QString& path, const QByteArray& content)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write(content);
+}
+
+QString instanceFile(const QString& folder)
+{
+    return folder + u'/' + QCoreApplication::applicationName() + u".instance"_s;
+}
+
+/// How often the event loop comes back from waiting before a tenth of a second is over. Idle, it waits once.
+int turnsOfTheIdleLoop()
+{
+    constexpr int tenthOfASecond = 100;
+    QCoreApplication::processEvents();
+    bool isOver = false;
+    QTimer::singleShot(tenthOfASecond, [&] { isOver = true; });
+    int turns = 0;
+    for (; !isOver; ++turns)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return turns;
 }
 
 } // namespace
@@ -78,4 +104,59 @@ TEST(QuitRequests, signalsAndTheEndOfTheSessionOnlyAsk)
     QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
     EXPECT_EQ(requested.size(), 1);
     EXPECT_FALSE(quit.isAccepted());
+}
+
+TEST(SingleInstance, aFileLeftInThePlaceOfItsChannelNeitherKeepsItAwakeNorStopsTheNextLaunch)
+{
+    QFile stale(instanceFile(qEnvironmentVariable("XDG_RUNTIME_DIR")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("left behind");
+    stale.close();
+
+    SingleInstance first;
+    ASSERT_EQ(first.claim(), SingleInstance::Claim::granted);
+    QSignalSpy reopened(&first, &SingleInstance::reopenRequested);
+    EXPECT_LE(turnsOfTheIdleLoop(), 2);
+    EXPECT_EQ(reopened.size(), 0);
+
+    SingleInstance second;
+    EXPECT_EQ(second.claim(), SingleInstance::Claim::heldByAnother);
+    EXPECT_TRUE(Testing::eventually([&] { return reopened.size() == 1; }));
+}
+
+TEST(SingleInstance, withoutAPrivateRuntimeFolderOneInstanceStillShutsOutTheNext)
+{
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QTemporaryDir temporary;
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    // Where the desktop gives no runtime folder, it would be this one.
+    const QString runtime = temporary.filePath(u"runtime-"_s + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name));
+    constexpr uid_t nobody = 65534;
+    const struct {
+        const char* name;
+        uid_t owner;
+        mode_t mode;
+    } folders[] = {
+        {"made by another user", nobody, 0700},
+        {"open to everyone", geteuid(), 0777},
+    };
+    for (const auto& [name, owner, mode] : folders) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        if (::chown(QFile::encodeName(runtime), owner, getegid()) != 0) {
+            ASSERT_NE(geteuid(), 0);
+            ASSERT_TRUE(QDir().rmdir(runtime));
+            continue;
+        }
+        ::chmod(QFile::encodeName(runtime), mode);
+        {
+            const Testing::ExpectedWarnings log;
+            SingleInstance first;
+            SingleInstance second;
+            EXPECT_EQ(first.claim(), SingleInstance::Claim::granted);
+            EXPECT_EQ(second.claim(), SingleInstance::Claim::heldByAnother);
+        }
+        EXPECT_TRUE(QDir(runtime).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
+        ASSERT_TRUE(QDir().rmdir(runtime));
+    }
 }

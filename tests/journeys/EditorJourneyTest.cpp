@@ -99,6 +99,59 @@ TEST(Editor, AKeptShotIsFoundByAWordInItAndItsMarkIsStillAMark)
     EXPECT_EQ(redPixels(copied), 0);
 }
 
+TEST(Editor, MarksThatTheHistoryCannotWriteKeepTheWindowOpenWithTheQuestion)
+{
+    TestDesktop desktop(forJourney({.size = {1400, 900}}));
+    const ForeignWindow report(desktop, {.geometry = {100, 100, 500, 300},
+                                         .picture = page(u"Quarterly invoice for March"_s),
+                                         .title = u"Quarterly report"_s});
+    RunningGlimra glimra(desktop);
+    glimra.openOverlay();
+    desktop.mouse().drag({120, 120}, {421, 321});
+    desktop.keyboard().press("Return");
+    ASSERT_TRUE(desktop.controls().await(u"Copied"_s));
+    ASSERT_TRUE(desktop.trayHost().trigger(u"Shot History"_s));
+    ASSERT_TRUE(desktop.controls().await(u"Quarterly report"_s, u"label"_s));
+    const auto canvas = desktop.controls().await(u"Shot"_s);
+    ASSERT_TRUE(canvas);
+    const QPoint middle = canvas->bounds.center();
+    desktop.mouse().click(middle);
+    ASSERT_TRUE(eventually([&] { return desktop.controls().find(u"Shot"_s)->isFocused; }));
+    desktop.mouse().drag(middle - QPoint(60, 20), middle + QPoint(60, 20));
+    ASSERT_TRUE(eventually([&] { return redPixels(desktop.screenshot(canvas->bounds)) > 100; }));
+
+    const QString folder = glimra.historyFolder();
+    const QString marks =
+        folder + u'/' + QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0) + u"/marks.json"_s;
+    const auto storedMarks = [&] {
+        QFile file(marks);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count("\"kind\"") : -1;
+    };
+    ASSERT_EQ(storedMarks(), 0);
+    {
+        // As a full disk would, for root too: nothing can be written into the history.
+        const QString aside = folder + u".aside"_s;
+        ASSERT_TRUE(QDir().rename(folder, aside));
+        QFile(folder).open(QIODevice::WriteOnly);
+        const auto restore = qScopeGuard([&] {
+            QFile::remove(folder);
+            QDir().rename(aside, folder);
+        });
+        desktop.keyboard().press("ctrl+w");
+        ASSERT_TRUE(desktop.controls().await(u"The shot history could not keep your marks."_s));
+        EXPECT_TRUE(desktop.controls().find(u"That did not work. Try again."_s));
+        ASSERT_TRUE(desktop.click(u"Cancel"_s));
+        ASSERT_TRUE(eventually([&] { return !desktop.controls().find(u"Copy the shot before closing?"_s); }));
+        EXPECT_TRUE(desktop.controls().find(u"Shot"_s));
+    }
+    EXPECT_EQ(storedMarks(), 0);
+
+    desktop.keyboard().press("ctrl+w");
+    ASSERT_TRUE(eventually([&] { return !desktop.controls().find(u"Shot"_s); }));
+    EXPECT_FALSE(desktop.controls().find(u"Copy the shot before closing?"_s));
+    EXPECT_EQ(storedMarks(), 1);
+}
+
 TEST(Editor, ASecondLaunchOpensTheEmptyEditorAndItsButtonTakesAShot)
 {
     TestDesktop desktop(forJourney());

@@ -69,11 +69,11 @@ TEST_F(LibraryTest, TheRetryOfAFailedWriteDoesNotBringBackTheOldTitle)
     {
         const Testing::ExpectedWarnings log;
         const auto obstacle = obstruct(history);
-        bool hasFailed = false;
-        library.keepMarks(hidden, item, &context, [&] { hasFailed = true; });
+        std::optional<bool> isWritten;
+        library.keepMarks(hidden, item, &context, [&](bool written) { isWritten = written; });
         settle();
-        EXPECT_TRUE(hasFailed);
-        EXPECT_EQ(card(), QStringList(saveFailure));
+        EXPECT_EQ(isWritten, false);
+        EXPECT_EQ(card(), QStringList(otherFailure));
     }
     library.keepMarks(*hidden.sealed(), item, &context, {});
     settle();

@@ -122,7 +122,7 @@ TEST_F(OutputTest, TheNoticeOfAFailedHistoryWriteFollowsTheCard)
     deliver(shot(), DeliveryAction::copy);
     EXPECT_THAT(card(), testing::Contains(u"Copied"_s));
     clock.advance(5s);
-    EXPECT_EQ(card(), QStringList(saveFailure));
+    EXPECT_EQ(card(), QStringList(otherFailure));
 }
 
 TEST_F(OutputTest, TheEditorGetsTheShotWithItsRecordIfThereIsOne)

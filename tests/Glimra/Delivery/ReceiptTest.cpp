@@ -95,14 +95,21 @@ TEST_F(ReceiptTest, ThePictureFliesOnceAndNotUnderReducedMotion)
 
 TEST_F(ReceiptTest, EachKindOfFailureHasItsNoticeAndOneLineInTheLog)
 {
-    const std::pair<Fennimor::Error, QString> cases[] = {
-        {{Platform::CaptureError::windowGone}, u"The window has closed. Try again."_s},
-        {{Platform::CaptureError::noDisplay}, otherFailure},
-        {Fennimor::Error::file(EROFS, u"/a"_s), saveFailure},
+    using Receipt::Place;
+    const struct {
+        Fennimor::Error error;
+        Place place;
+        QString notice;
+    } cases[] = {
+        {{Platform::CaptureError::windowGone}, Place::anywhere, u"The window has closed. Try again."_s},
+        {{Platform::CaptureError::noDisplay}, Place::anywhere, otherFailure},
+        {Fennimor::Error::file(EROFS, u"/a"_s), Place::anywhere, saveFailure},
+        // No other folder in the settings would help.
+        {Fennimor::Error::file(ENOSPC, u"/a"_s), Place::history, otherFailure},
     };
-    for (const auto& [error, notice] : cases) {
+    for (const auto& [error, place, notice] : cases) {
         const Testing::ExpectedWarnings log;
-        Receipt::report(error);
+        Receipt::report(error, place);
         EXPECT_EQ(card(), QStringList(notice));
         EXPECT_THAT(log.messages(), testing::ElementsAre(u"Glimra: "_s + error.description()));
     }

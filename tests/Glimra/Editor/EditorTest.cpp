@@ -1,4 +1,6 @@
+#include "Dorravan/Pictures/PictureFile.h"
 #include "EditorFixture.h"
+#include "Fennimor/Marks/DocumentCoding.h"
 #include "Fennimor/UuidText.h"
 #include "Platform/Accessibility.h"
 #include "Platform/Clipboard.h"
@@ -186,7 +188,7 @@ TEST_F(EditorTest, AFailedDeletionLeavesTheShotAndItsMarks)
         const auto obstacle = obstruct(history);
         editor.remove(shown.id);
         settle();
-        EXPECT_EQ(card(), QStringList(saveFailure));
+        EXPECT_EQ(card(), QStringList(otherFailure));
     }
     ASSERT_TRUE(editor.shows(shown.id));
     EXPECT_EQ(editor.model()->state().annotations.size(), 1);
@@ -283,6 +285,66 @@ TEST_F(EditorTest, NothingLeavesWhileAMouseButtonIsHeldButABeepSaysWhy)
     ASSERT_TRUE(eventually([&] { return copied.has_value(); }));
     EXPECT_TRUE(*copied);
     EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(EditorTest, HidingMarksThatSomethingElseWroteIntoTheHistoryAreBurnedInAtTheFirstWayOut)
+{
+    using Fennimor::AnnotationKind;
+    const struct {
+        AnnotationKind kind;
+        const char* wayOut;
+        std::function<void(Editor&, QUuid)> take;
+    } cases[] = {
+        {AnnotationKind::blur, "opened and closed unchanged",
+         [this](Editor& shown, QUuid id) {
+             open(shown, id);
+             shown.didClose();
+         }},
+        {AnnotationKind::pixelate, "its row's preview",
+         [this](Editor&, QUuid id) {
+             library.loadPreview(id);
+             EXPECT_TRUE(eventually([&] { return !library.preview(id).isNull(); }));
+             EXPECT_EQ(library.preview(id).pixelColor(10, 10), QColor(0x1C1D20));
+         }},
+    };
+    const QColor ink(0x1C1D20);
+    for (const auto& [kind, wayOut, take] : cases) {
+        SCOPED_TRACE(wayOut);
+        const HistoryItem item = keep(shot(u"Salary overview"_s, u"Second line"_s), {.window = u"Payroll"_s});
+        ASSERT_TRUE(item.text.contains(u"Salary"_s));
+        const QString folder = history + u'/' + Fennimor::uuidText(item.id);
+        const auto read = [&](const QString& name) {
+            QFile file(folder + u'/' + name);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        // The arrow keeps clear of the text, which is read again.
+        const Fennimor::Annotation aside(AnnotationKind::arrow, Fennimor::Point(230, 90), Fennimor::Point(290, 90),
+                                         MarkModel::styleFor(Tool::arrow));
+        Fennimor::DocumentState marks;
+        marks.annotations = {aside, Fennimor::Annotation(kind, Fennimor::Point(0, 0), Fennimor::Point(300, 50),
+                                                         MarkModel::styleFor(Tool::hide))};
+        QFile written(folder + u"/marks.json"_s);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        written.write(*Fennimor::DocumentCoding::encode(marks));
+        written.close();
+
+        take(editor, item.id);
+        settle();
+        ASSERT_TRUE(eventually([&] {
+            const auto record = library.item(item.id);
+            return record->isRead == true && !record->text.isEmpty();
+        }));
+        EXPECT_EQ(Dorravan::PictureFile::decode(read(u"picture.png"_s))->image.pixelColor(20, 20), ink);
+        EXPECT_EQ(Dorravan::PictureFile::decode(read(u"preview.png"_s))->image.pixelColor(10, 10), ink);
+        const auto kept = Fennimor::DocumentCoding::decode(read(u"marks.json"_s))->annotations;
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(kept.front().kind, AnnotationKind::arrow);
+        const HistoryItem record = *library.item(item.id);
+        EXPECT_EQ(record.text, u"Second line"_s);
+        EXPECT_EQ(record.title, u"Second line"_s);
+        EXPECT_FALSE(read(u"../index.json"_s).contains("Salary"));
+        EXPECT_FALSE(read(u"../index.json"_s).contains("Payroll"));
+    }
 }
 
 TEST_F(EditorTest, AFindThatArrivesForAnEarlierShotIsDropped)

@@ -1,6 +1,8 @@
 #include "Glimra/Editor/EditorWindow.h"
 
 #include "EditorFixture.h"
+#include "Fennimor/Marks/DocumentCoding.h"
+#include "Fennimor/UuidText.h"
 #include "Glimra/Editor/EditorCommands.h"
 #include "Glimra/Editor/History/HistoryList.h"
 #include "Glimra/Editor/History/SearchField.h"
@@ -38,6 +40,14 @@ protected:
     {
         ASSERT_TRUE(eventually([&] { return window.prompt() && window.prompt()->isVisible(); }));
         Testing::click(*window.prompt(), button);
+    }
+
+    /// How many marks the history holds for the shot.
+    size_t storedMarks(QUuid id) const
+    {
+        QFile marks(history + u'/' + Fennimor::uuidText(id) + u"/marks.json"_s);
+        return marks.open(QIODevice::ReadOnly) ? Fennimor::DocumentCoding::decode(marks.readAll())->annotations.size()
+                                               : 0;
     }
 
     Editor& editor() { return window.editor(); }
@@ -120,7 +130,7 @@ TEST_F(EditorWindowTest, AShotThatArrivesWhileThePromptIsUpWaitsForItsAnswer)
     EXPECT_TRUE(eventually([&] { return !window.prompt(); }));
 }
 
-TEST_F(EditorWindowTest, QuittingStopsWhenTheLastWriteOfTheMarksFails)
+TEST_F(EditorWindowTest, QuittingAsksWhenTheMarksCannotBeWrittenAndGoesOnceTheyAre)
 {
     Prefs::shared().setHistoryLimit(200);
     const HistoryItem item = keep(shot());
@@ -133,20 +143,47 @@ TEST_F(EditorWindowTest, QuittingStopsWhenTheLastWriteOfTheMarksFails)
         const Testing::ExpectedWarnings log;
         const auto obstacle = obstruct(history);
         window.confirmQuit([&](bool answer) { mayQuit = answer; });
+        answer(u"Cancel"_s);
         ASSERT_TRUE(eventually([&] { return mayQuit.has_value(); }));
         EXPECT_FALSE(*mayQuit);
     }
-    // Now the history cannot be trusted with them, so the prompt asks.
+    // Once the history can be written again, it takes the marks without a question.
     mayQuit.reset();
     window.confirmQuit([&](bool answer) { mayQuit = answer; });
-    answer(u"Cancel"_s);
-    ASSERT_TRUE(eventually([&] { return mayQuit.has_value(); }));
-    EXPECT_FALSE(*mayQuit);
-    mayQuit.reset();
-    window.confirmQuit([&](bool answer) { mayQuit = answer; });
-    answer(u"Close without copying"_s);
     ASSERT_TRUE(eventually([&] { return mayQuit.has_value(); }));
     EXPECT_TRUE(*mayQuit);
+    EXPECT_FALSE(window.prompt());
+    EXPECT_FALSE(editor().hasUnsavedMarks());
+    EXPECT_EQ(storedMarks(item.id), 1);
+}
+
+TEST_F(EditorWindowTest, ClosingWaitsForTheMarksToBeWrittenAndStaysOpenWhenTheyCannotBe)
+{
+    Prefs::shared().setHistoryLimit(200);
+    const HistoryItem item = keep(shot());
+    window.open(item.id);
+    ASSERT_TRUE(eventually([&] { return editor().shows(item.id); }));
+    editor().model()->add(arrow());
+    {
+        const Testing::ExpectedWarnings log;
+        const auto obstacle = obstruct(history);
+        window.close();
+        ASSERT_TRUE(eventually([&] { return window.prompt() && window.prompt()->isVisible(); }));
+        EXPECT_EQ(window.prompt()->informativeText(), u"The shot history could not keep your marks."_s);
+        // The history is no folder that the settings choose.
+        EXPECT_EQ(card(), QStringList(otherFailure));
+        answer(u"Cancel"_s);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(editor().shows(item.id));
+        EXPECT_TRUE(editor().hasUnsavedMarks());
+    }
+    EXPECT_EQ(storedMarks(item.id), 0);
+
+    editor().model()->add(arrow());
+    window.close();
+    ASSERT_TRUE(eventually([&] { return !window.isVisible(); }));
+    EXPECT_FALSE(window.prompt());
+    EXPECT_EQ(storedMarks(item.id), 2);
 }
 
 TEST_F(EditorWindowTest, CommandsAreEnabledByWhatTheyWouldActOn)

@@ -38,8 +38,8 @@ int main(int argc, char** argv)
 
     const QGuiApplication application(argc, argv);
     SingleInstance instance;
-    if (!instance.claim())
-        return EXIT_SUCCESS;
+    if (const SingleInstance::Claim claim = instance.claim(); claim != SingleInstance::Claim::granted)
+        return claim == SingleInstance::Claim::heldByAnother ? EXIT_SUCCESS : EXIT_FAILURE;
     QObject::connect(&instance, &SingleInstance::reopenRequested, [] { say("reopened"); });
 
     const QuitRequests quit;
