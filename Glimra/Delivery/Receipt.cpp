@@ -31,7 +31,10 @@ QString logAndWord(const Fennimor::Error& error, Place place)
     qWarning("Glimra: %s", qUtf8Printable(error.description()));
     if (error.code == Platform::CaptureError::windowGone)
         return QCoreApplication::translate("Receipt", "The window has closed. Try again.");
-    if (error.isFileError() && place != Place::history)
+    // No setting moves the history, so its failures name no folder to choose.
+    if (place == Place::history)
+        return QCoreApplication::translate("Receipt", "The shot history could not be written.");
+    if (error.isFileError())
         return QCoreApplication::translate("Receipt",
                                            "The shot could not be saved. Choose another folder in Settings.");
     return failureMessage();

@@ -46,7 +46,7 @@ void showFailureNotice();
 /// Where something failed, when the error alone would send the user the wrong way.
 enum class Place {
     anywhere,
-    /// No setting moves it, so a problem with its files has no folder to suggest.
+    /// Its failures say that the history could not be written, whatever the error.
     history,
 };
 

@@ -845,6 +845,10 @@
         <source>Copied</source>
         <translation>הועתק</translation>
     </message>
+    <message>
+        <source>The shot history could not be written.</source>
+        <translation>לא ניתן היה לכתוב את היסטוריית הצילומים.</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>

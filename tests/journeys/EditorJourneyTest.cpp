@@ -139,7 +139,7 @@ TEST(Editor, MarksThatTheHistoryCannotWriteKeepTheWindowOpenWithTheQuestion)
         });
         desktop.keyboard().press("ctrl+w");
         ASSERT_TRUE(desktop.controls().await(u"The shot history could not keep your marks."_s));
-        EXPECT_TRUE(desktop.controls().find(u"That did not work. Try again."_s));
+        EXPECT_TRUE(desktop.controls().find(u"The shot history could not be written."_s));
         ASSERT_TRUE(desktop.click(u"Cancel"_s));
         ASSERT_TRUE(eventually([&] { return !desktop.controls().find(u"Copy the shot before closing?"_s); }));
         EXPECT_TRUE(desktop.controls().find(u"Shot"_s));

@@ -74,6 +74,7 @@ protected:
 
     const QString saveFailure = u"The shot could not be saved. Choose another folder in Settings."_s;
     const QString otherFailure = u"That did not work. Try again."_s;
+    const QString historyFailure = u"The shot history could not be written."_s;
     const QString history = Dorravan::HistoryStore::defaultDirectory();
     Testing::ManualClock clock{QDateTime({2025, 3, 7}, {21, 5, 3})};
     Library& library = Library::shared();

@@ -73,7 +73,7 @@ TEST_F(LibraryTest, TheRetryOfAFailedWriteDoesNotBringBackTheOldTitle)
         library.keepMarks(hidden, item, &context, [&](bool written) { isWritten = written; });
         settle();
         EXPECT_EQ(isWritten, false);
-        EXPECT_EQ(card(), QStringList(otherFailure));
+        EXPECT_EQ(card(), QStringList(historyFailure));
     }
     library.keepMarks(*hidden.sealed(), item, &context, {});
     settle();

@@ -122,7 +122,7 @@ TEST_F(OutputTest, TheNoticeOfAFailedHistoryWriteFollowsTheCard)
     deliver(shot(), DeliveryAction::copy);
     EXPECT_THAT(card(), testing::Contains(u"Copied"_s));
     clock.advance(5s);
-    EXPECT_EQ(card(), QStringList(otherFailure));
+    EXPECT_EQ(card(), QStringList(historyFailure));
 }
 
 TEST_F(OutputTest, TheEditorGetsTheShotWithItsRecordIfThereIsOne)

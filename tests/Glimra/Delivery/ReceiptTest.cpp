@@ -1,4 +1,5 @@
 #include "DeliveryFixture.h"
+#include "Dorravan/ShotError.h"
 #include "Glimra/Delivery/DeliveryEvents.h"
 #include "Platform/Accessibility.h"
 #include "Platform/Appearance.h"
@@ -105,7 +106,8 @@ TEST_F(ReceiptTest, EachKindOfFailureHasItsNoticeAndOneLineInTheLog)
         {{Platform::CaptureError::noDisplay}, Place::anywhere, otherFailure},
         {Fennimor::Error::file(EROFS, u"/a"_s), Place::anywhere, saveFailure},
         // No other folder in the settings would help.
-        {Fennimor::Error::file(ENOSPC, u"/a"_s), Place::history, otherFailure},
+        {Fennimor::Error::file(ENOSPC, u"/a"_s), Place::history, historyFailure},
+        {{Dorravan::ShotError::cannotEncode}, Place::history, historyFailure},
     };
     for (const auto& [error, place, notice] : cases) {
         const Testing::ExpectedWarnings log;

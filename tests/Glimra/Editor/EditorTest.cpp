@@ -188,7 +188,7 @@ TEST_F(EditorTest, AFailedDeletionLeavesTheShotAndItsMarks)
         const auto obstacle = obstruct(history);
         editor.remove(shown.id);
         settle();
-        EXPECT_EQ(card(), QStringList(otherFailure));
+        EXPECT_EQ(card(), QStringList(historyFailure));
     }
     ASSERT_TRUE(editor.shows(shown.id));
     EXPECT_EQ(editor.model()->state().annotations.size(), 1);

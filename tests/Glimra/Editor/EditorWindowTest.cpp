@@ -171,7 +171,7 @@ TEST_F(EditorWindowTest, ClosingWaitsForTheMarksToBeWrittenAndStaysOpenWhenTheyC
         ASSERT_TRUE(eventually([&] { return window.prompt() && window.prompt()->isVisible(); }));
         EXPECT_EQ(window.prompt()->informativeText(), u"The shot history could not keep your marks."_s);
         // The history is no folder that the settings choose.
-        EXPECT_EQ(card(), QStringList(otherFailure));
+        EXPECT_EQ(card(), QStringList(historyFailure));
         answer(u"Cancel"_s);
         EXPECT_TRUE(window.isVisible());
         EXPECT_TRUE(editor().shows(item.id));
