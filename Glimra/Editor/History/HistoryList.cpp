@@ -57,8 +57,7 @@ HistoryList::HistoryList(Editor& editor, QWidget* parent)
     rows_->setContextMenuPolicy(Qt::CustomContextMenu);
     rows_->setMouseTracking(true);
     rows_->viewport()->setAutoFillBackground(false);
-    rows_->setAutoFillBackground(false);
-    rows_->setStyleSheet(u"QListView { background: transparent; }"_s);
+    Look::showThrough(*rows_);
     rows_->verticalScrollBar()->setSingleStep(24);
     nothingFound_->setAlignment(Qt::AlignHCenter);
 

@@ -3,10 +3,12 @@
 #include "EditorFixture.h"
 #include "Glimra/Editor/History/HistoryModel.h"
 #include "Glimra/Editor/History/SearchField.h"
+#include "Platform/Appearance.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 
 namespace Glimra {
 namespace {
@@ -140,6 +142,40 @@ TEST_F(HistoryListTest, ARowIsDeletedFromItsMenuOnlyOnceTheUserAgrees)
     answerTheQuestion(u"Delete"_s);
     EXPECT_EQ(rowTitles(), QStringList(u"Older"_s));
     EXPECT_FALSE(std::ranges::any_of(library.items(), [&](const HistoryItem& item) { return item.id == newer.id; }));
+}
+
+/// How many pixels of the part stand out from the colour of the field behind it.
+int inkOn(QWidget& field, const QRect& part, const QColor& ground)
+{
+    constexpr int difference = 60;
+    const QImage image = field.grab(part).toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += std::abs(image.pixelColor(x, y).lightness() - ground.lightness()) > difference;
+    }
+    return count;
+}
+
+TEST_F(HistoryListTest, TheSearchFieldAndTheScrollBarFollowTheAppearance)
+{
+    keepMany(12);
+    Look::install();
+    SearchField& field = list.searchField();
+    QScrollBar& bar = *list.rows().verticalScrollBar();
+    ASSERT_TRUE(bar.isVisible());
+    const auto showsPlaceholder = [&] { return inkOn(field, field.line().geometry(), Look::surface()) > 40; };
+    const auto barIsOnPanel = [&] {
+        const QImage groove = bar.grab().toImage();
+        const int lightness = groove.pixelColor(groove.width() / 2, groove.height() - 4).lightness();
+        return std::abs(lightness - Look::panelBackground().lightness()) < 40;
+    };
+    for (const bool dark : {true, false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        Platform::Appearance::shared().setDark(dark);
+        EXPECT_TRUE(eventually(showsPlaceholder));
+        EXPECT_TRUE(eventually(barIsOnPanel));
+    }
 }
 
 TEST(DayText, TodayShowsTheTimeYesterdayAWordAndEarlierTheDay)
