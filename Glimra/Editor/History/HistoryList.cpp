@@ -82,9 +82,13 @@ HistoryList::HistoryList(Editor& editor, QWidget* parent)
     connect(rows_, &QListView::clicked, this, openRow);
     connect(rows_, &QListView::activated, this, openRow);
     connect(rows_, &QWidget::customContextMenuRequested, this, &HistoryList::showMenu);
-    connect(&editor, &Editor::shotChanged, this, &HistoryList::followEditor);
-    connect(model_, &QAbstractItemModel::modelReset, this, &HistoryList::followEditor);
-    followEditor();
+    connect(&editor, &Editor::shotChanged, this, [this] { followEditor(true); });
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, &HistoryList::rememberPlace);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        followEditor(false);
+        returnToPlace();
+    });
+    followEditor(true);
 }
 
 void HistoryList::paintEvent(QPaintEvent* /*event*/)
@@ -92,7 +96,7 @@ void HistoryList::paintEvent(QPaintEvent* /*event*/)
     QPainter(this).fillRect(rect(), Look::panelBackground());
 }
 
-void HistoryList::followEditor()
+void HistoryList::followEditor(bool reveals)
 {
     const int row = editor_.item() ? model_->rowOf(editor_.item()->id) : -1;
     QItemSelectionModel& selection = *rows_->selectionModel();
@@ -100,9 +104,37 @@ void HistoryList::followEditor()
         selection.clearSelection();
     } else {
         selection.setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
-        rows_->scrollTo(model_->index(row));
+        if (reveals)
+            rows_->scrollTo(model_->index(row));
     }
     followNothingFound();
+}
+
+void HistoryList::rememberPlace()
+{
+    const QScrollBar& bar = *rows_->verticalScrollBar();
+    const QModelIndex top = rows_->indexAt({0, 0});
+    place_ = {.isAtTop = bar.value() == bar.minimum() || !top.isValid(),
+              .topRow = top.data(HistoryModel::itemRole).value<Dorravan::HistoryItem>().id,
+              .hiddenPart = -rows_->visualRect(top).top(),
+              .offset = bar.value()};
+}
+
+void HistoryList::returnToPlace()
+{
+    QScrollBar& bar = *rows_->verticalScrollBar();
+    // A shot taken meanwhile comes in at the top, where a list that was there shows it.
+    if (place_.isAtTop) {
+        rows_->scrollToTop();
+        return;
+    }
+    const int row = model_->rowOf(place_.topRow);
+    if (row < 0) {
+        bar.setValue(place_.offset);
+        return;
+    }
+    rows_->scrollTo(model_->index(row), QAbstractItemView::PositionAtTop);
+    bar.setValue(bar.value() + place_.hiddenPart);
 }
 
 void HistoryList::followNothingFound()

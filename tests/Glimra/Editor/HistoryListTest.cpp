@@ -178,6 +178,42 @@ TEST_F(HistoryListTest, TheSearchFieldAndTheScrollBarFollowTheAppearance)
     }
 }
 
+TEST_F(HistoryListTest, ANewShotShowsAtTheTopOfAListThatWasAtItsTop)
+{
+    const std::vector<QUuid> ids = keepMany(8);
+    QListView& rows = list.rows();
+    const struct {
+        const char* open;
+        std::optional<size_t> row;
+    } cases[] = {{"nothing", std::nullopt}, {"the newest shot", 0}, {"the oldest shot", ids.size() - 1}};
+    for (const auto& [open, row] : cases) {
+        SCOPED_TRACE(open);
+        if (row)
+            EditorFixture::open(editor, library.items()[*row].id);
+        rows.scrollToTop();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(rows.verticalScrollBar()->value(), 0);
+
+        const HistoryItem added = keep(shot(u"Taken meanwhile"_s));
+        ASSERT_EQ(rows.model()->index(0, 0).data().toString(), added.title);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rows.verticalScrollBar()->value(), 0);
+        EXPECT_TRUE(rows.viewport()->rect().contains(rows.visualRect(rows.model()->index(0, 0))));
+    }
+
+    // Further down, the rows in view stay where they were.
+    const int partly = rows.visualRect(rows.model()->index(3, 0)).top() + 30;
+    rows.verticalScrollBar()->setValue(partly);
+    QCoreApplication::processEvents();
+    const QModelIndex top = rows.indexAt({0, 0});
+    const int before = rows.visualRect(top).top();
+    keep(shot(u"Taken later"_s));
+    QCoreApplication::processEvents();
+    const QModelIndex after = rows.indexAt({0, 0});
+    EXPECT_EQ(after.row(), top.row() + 1);
+    EXPECT_EQ(rows.visualRect(after).top(), before);
+}
+
 TEST(DayText, TodayShowsTheTimeYesterdayAWordAndEarlierTheDay)
 {
     const QDateTime now({2026, 3, 3}, {9, 41});

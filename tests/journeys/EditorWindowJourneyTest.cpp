@@ -86,5 +86,66 @@ TEST(EditorFrame, AFrameLeftOnALargerScreenFitsTheSmallerOneAndStaysAsItWasOnThe
     }
 }
 
+TEST(EditorList, AShotTakenWhileTheEditorIsOpenShowsAtTheTopOfTheList)
+{
+    TestDesktop desktop(forJourney({.size = {1920, 1080}}));
+    // Beside the editor, which takes the middle of the screen.
+    const ForeignWindow older(desktop, {.geometry = {10, 100, 340, 300}, .title = u"Older page"_s});
+    const ForeignWindow newest(desktop,
+                               {.geometry = {10, 600, 340, 300}, .colour = Qt::darkRed, .title = u"Newest page"_s});
+    RunningGlimra glimra(desktop);
+    const auto take = [&](const ForeignWindow& window) {
+        glimra.openOverlay();
+        const QRect area = window.geometry().adjusted(20, 20, -20, -20);
+        desktop.mouse().drag(area.topLeft(), area.bottomRight());
+        desktop.keyboard().press("Return");
+        ASSERT_TRUE(desktop.controls().await(u"Copied"_s));
+    };
+    constexpr int enough = 8;
+    for (int shot = 0; shot < enough; ++shot)
+        take(older);
+    ASSERT_TRUE(desktop.trayHost().trigger(u"Shot History"_s));
+    const std::optional<Control> list = desktop.controls().await(u"Shots"_s);
+    ASSERT_TRUE(list);
+    const QString row = u"list item"_s;
+    const auto rowsInView = [&] {
+        QList<Control> rows = desktop.controls().all();
+        rows.removeIf([&](const Control& each) { return each.role != row; });
+        return rows;
+    };
+    // The oldest shot is open, far down, and the list is back at its top.
+    const QPoint overList = desktop.toPixels(list->bounds.center());
+    const auto scrollTo = [&](int notches, const char* where,
+                              const std::function<bool(const QList<Control>&)>& arrived) {
+        desktop.await(where, [&] {
+            desktop.mouse().moveTo(overList);
+            desktop.mouse().scroll(notches);
+            const QList<Control> rows = rowsInView();
+            return !rows.isEmpty() && arrived(rows);
+        });
+    };
+    const auto bottomInView = [&](const QList<Control>& rows) {
+        return rows.last().bounds.bottom() <= list->bounds.bottom() + 2;
+    };
+    scrollTo(5, "the end of the list", bottomInView);
+    desktop.mouse().click(desktop.toPixels(rowsInView().last().bounds.center()));
+    desktop.await("the oldest shot to be open", [&] {
+        const QList<Control> rows = rowsInView();
+        return !rows.isEmpty() && rows.last().isSelected;
+    });
+    scrollTo(-5, "the top of the list", [&](const QList<Control>& rows) {
+        return rows.first().bounds.top() >= list->bounds.top() - 2 && std::ranges::none_of(rows, &Control::isSelected);
+    });
+
+    // The editor is in front, so the new shot takes its name; the others are named after the page.
+    take(newest);
+    QList<Control> rows;
+    EXPECT_TRUE(eventually([&] {
+        rows = rowsInView();
+        return !rows.isEmpty() && rows.first().name != u"Older page"_s && list->bounds.contains(rows.first().bounds);
+    })) << (rows.isEmpty() ? std::string("no rows") : testing::PrintToString(rows.first().bounds))
+        << " in " << testing::PrintToString(list->bounds);
+}
+
 } // namespace
 } // namespace Testing
