@@ -165,10 +165,13 @@ TEST_F(HistoryListTest, TheSearchFieldAndTheScrollBarFollowTheAppearance)
     QScrollBar& bar = *list.rows().verticalScrollBar();
     ASSERT_TRUE(bar.isVisible());
     const auto showsPlaceholder = [&] { return inkOn(field, field.line().geometry(), Look::surface()) > 40; };
+    // At the top of the list, the handle lies at the top of the bar, and the panel shows below it.
     const auto barIsOnPanel = [&] {
-        const QImage groove = bar.grab().toImage();
-        const int lightness = groove.pixelColor(groove.width() / 2, groove.height() - 4).lightness();
-        return std::abs(lightness - Look::panelBackground().lightness()) < 40;
+        const QImage picture = list.grab({bar.mapTo(&list, QPoint()), bar.size()}).toImage();
+        const int panel = Look::panelBackground().lightness();
+        const int handle = picture.pixelColor(picture.width() / 2, picture.height() / 10).lightness();
+        const int groove = picture.pixelColor(picture.width() / 2, picture.height() * 9 / 10).lightness();
+        return std::abs(groove - panel) < 8 && std::abs(handle - panel) > 25;
     };
     for (const bool dark : {true, false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
