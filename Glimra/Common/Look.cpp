@@ -67,6 +67,15 @@ void install()
     QObject::connect(&Platform::Appearance::shared(), &Platform::Appearance::changed, qApp, applyAppearance);
 }
 
+void showThrough(QWidget& control)
+{
+    // The one role named here is the control's own; every other one still comes from the application.
+    QPalette clear;
+    clear.setColor(QPalette::Base, Qt::transparent);
+    control.setPalette(clear);
+    control.setAutoFillBackground(false);
+}
+
 bool isDark()
 {
     return Platform::Appearance::shared().isDark();

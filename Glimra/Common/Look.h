@@ -3,12 +3,18 @@
 #include <QColor>
 #include <QFont>
 
+class QWidget;
+
 /// The colours and fonts that every window, panel and control shares. Colours follow the desktop's appearance, so
 /// ask for them while painting and never keep one.
 namespace Glimra::Look {
 
 /// Gives the application its style, font, palette and writing direction, and repaints it when the appearance changes.
 void install();
+
+/// Lets a field or list show what lies behind it, while its text, placeholder and scroll bar go on following the
+/// appearance. A style sheet would do the first, but it keeps the colours of the appearance that it was set in.
+void showThrough(QWidget& control);
 
 bool isDark();
 /// Whether the language that the program speaks is written right to left.

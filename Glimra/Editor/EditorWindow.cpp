@@ -10,7 +10,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +22,18 @@ namespace {
 const QString frameName = u"editor"_s;
 constexpr QSize startingSize(1160, 700);
 constexpr QSize smallestSize(1010, 560);
+/// What a window manager's frame takes at most around a window, until this one has a frame to measure.
+constexpr QMargins assumedFrame(4, 32, 4, 4);
+
+/// The window's own rectangle, shrunk and then moved as little as it takes for it and its frame to lie within `room`.
+QRect fitted(QRect window, const QMargins& frame, const QRect& room)
+{
+    const QRect inside = room - frame;
+    window.setSize(window.size().boundedTo(inside.size()));
+    window.moveLeft(std::clamp(window.left(), inside.left(), inside.right() - window.width() + 1));
+    window.moveTop(std::clamp(window.top(), inside.top(), inside.bottom() - window.height() + 1));
+    return window;
+}
 
 } // namespace
 
@@ -40,10 +54,13 @@ EditorWindow::EditorWindow()
     layout->setMenuBar(commands_->makeMenuBar());
     layout->addWidget(view);
 
-    if (!restoreGeometry(Prefs::shared().windowFrame(frameName))) {
+    const bool isRestored = restoreGeometry(Prefs::shared().windowFrame(frameName));
+    if (!isRestored) {
         resize(startingSize);
         centreOnScreen();
     }
+    unframedFit_ = isRestored ? Placement::kept : Placement::centred;
+    fitScreen(*unframedFit_);
 }
 
 EditorWindow::~EditorWindow()
@@ -208,6 +225,52 @@ void EditorWindow::resizeEvent(QResizeEvent* event)
 {
     AppWindow::resizeEvent(event);
     saveFrame();
+}
+
+void EditorWindow::showEvent(QShowEvent* event)
+{
+    // The screens may have changed while the window was hidden.
+    if (!event->spontaneous()) {
+        if (!unframedFit_)
+            unframedFit_ = Placement::kept;
+        fitScreen(*unframedFit_);
+        windowHandle()->installEventFilter(this);
+    }
+    AppWindow::showEvent(event);
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window on screen has its frame, which may take more or less room than was assumed for it.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && unframedFit_ && frameGeometry() != geometry()) {
+        fitScreen(*std::exchange(unframedFit_, std::nullopt));
+    }
+    return AppWindow::eventFilter(watched, event);
+}
+
+void EditorWindow::fitScreen(Placement placement)
+{
+    const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect window = geometry();
+    const QRect withFrame = frameGeometry();
+    const QMargins frame = withFrame == window
+                               ? assumedFrame
+                               : QMargins(window.left() - withFrame.left(), window.top() - withFrame.top(),
+                                          withFrame.right() - window.right(), withFrame.bottom() - window.bottom());
+    // A screen lower or narrower than the smallest window still shows all of it.
+    setMinimumSize(smallestSize.boundedTo((room - frame).size()));
+    if (placement == Placement::centred) {
+        window.setSize(window.size().boundedTo((room - frame).size()));
+        window.moveCenter(room.center() + QPoint(frame.left() - frame.right(), frame.top() - frame.bottom()) / 2);
+    }
+    const QRect fit = fitted(window, frame, room);
+    if (fit != geometry())
+        setGeometry(fit);
 }
 
 void EditorWindow::saveFrame()

@@ -59,17 +59,24 @@ private:
     void promptFirstInLine();
     void answerFirstInLine(Verdict verdict);
     void replaceShot(std::function<void()> replace);
+    enum class Placement { kept, centred };
+    /// Keeps the window and its frame within the screen's free area, and lets the smallest size give way to it.
+    void fitScreen(Placement placement);
     void saveFrame();
 
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Editor editor_;
     EditorCommands* commands_; ///< A child.
     std::deque<Continuation> line_;
     QPointer<QMessageBox> prompt_;
     bool mayClose_ = false;
+    /// How to fit the window again once the window manager has framed it.
+    std::optional<Placement> unframedFit_;
 };
 
 } // namespace Glimra

@@ -3,6 +3,7 @@
 // What every test file includes.
 
 #include <QDebug>
+#include <QRect>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -15,6 +16,11 @@ using namespace Qt::StringLiterals;
 inline void PrintTo(const QString& text, std::ostream* stream)
 {
     *stream << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* stream)
+{
+    *stream << rect.width() << 'x' << rect.height() << std::showpos << rect.x() << rect.y() << std::noshowpos;
 }
 
 namespace Testing {

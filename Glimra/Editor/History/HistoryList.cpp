@@ -1,6 +1,7 @@
 #include "Glimra/Editor/History/HistoryList.h"
 
 #include "Glimra/Common/Look.h"
+#include "Glimra/Common/Painting.h"
 #include "Glimra/Common/Widgets/Label.h"
 #include "Glimra/Common/Widgets/Stacks.h"
 #include "Glimra/Common/Widgets/Warning.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +35,35 @@ protected:
     }
 };
 
+/// A slim handle on the panel, in the colours of the appearance, where the style would draw a grey bar with arrows.
+class HistoryScrollBar : public QScrollBar {
+public:
+    HistoryScrollBar()
+        : QScrollBar(Qt::Vertical)
+    {
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        constexpr qreal inset = 3;
+        constexpr qreal restingOpacity = 0.22;
+        constexpr qreal heldOpacity = 0.4;
+
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        // Where the style takes clicks and drags for the handle, so that it is where it is drawn.
+        const QRectF slider = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+        const QRectF handle = slider.adjusted(inset, 1, -inset, -1);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const bool isHeld = isSliderDown() || underMouse();
+        fillRounded(painter, handle, handle.width() / 2,
+                    faded(Look::primaryText(), isHeld ? heldOpacity : restingOpacity));
+    }
+};
+
 } // namespace
 
 HistoryList::HistoryList(Editor& editor, QWidget* parent)
@@ -46,6 +77,7 @@ HistoryList::HistoryList(Editor& editor, QWidget* parent)
     setFixedWidth(width);
     setAccessibleName(tr("Shot history"));
 
+    rows_->setVerticalScrollBar(new HistoryScrollBar);
     rows_->setModel(model_);
     rows_->setItemDelegate(new HistoryRowDelegate(rows_));
     rows_->setAccessibleName(tr("Shots"));
@@ -57,8 +89,7 @@ HistoryList::HistoryList(Editor& editor, QWidget* parent)
     rows_->setContextMenuPolicy(Qt::CustomContextMenu);
     rows_->setMouseTracking(true);
     rows_->viewport()->setAutoFillBackground(false);
-    rows_->setAutoFillBackground(false);
-    rows_->setStyleSheet(u"QListView { background: transparent; }"_s);
+    Look::showThrough(*rows_);
     rows_->verticalScrollBar()->setSingleStep(24);
     nothingFound_->setAlignment(Qt::AlignHCenter);
 
@@ -83,9 +114,13 @@ HistoryList::HistoryList(Editor& editor, QWidget* parent)
     connect(rows_, &QListView::clicked, this, openRow);
     connect(rows_, &QListView::activated, this, openRow);
     connect(rows_, &QWidget::customContextMenuRequested, this, &HistoryList::showMenu);
-    connect(&editor, &Editor::shotChanged, this, &HistoryList::followEditor);
-    connect(model_, &QAbstractItemModel::modelReset, this, &HistoryList::followEditor);
-    followEditor();
+    connect(&editor, &Editor::shotChanged, this, [this] { followEditor(true); });
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, &HistoryList::rememberPlace);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        followEditor(false);
+        returnToPlace();
+    });
+    followEditor(true);
 }
 
 void HistoryList::paintEvent(QPaintEvent* /*event*/)
@@ -93,7 +128,7 @@ void HistoryList::paintEvent(QPaintEvent* /*event*/)
     QPainter(this).fillRect(rect(), Look::panelBackground());
 }
 
-void HistoryList::followEditor()
+void HistoryList::followEditor(bool reveals)
 {
     const int row = editor_.item() ? model_->rowOf(editor_.item()->id) : -1;
     QItemSelectionModel& selection = *rows_->selectionModel();
@@ -101,9 +136,37 @@ void HistoryList::followEditor()
         selection.clearSelection();
     } else {
         selection.setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
-        rows_->scrollTo(model_->index(row));
+        if (reveals)
+            rows_->scrollTo(model_->index(row));
     }
     followNothingFound();
+}
+
+void HistoryList::rememberPlace()
+{
+    const QScrollBar& bar = *rows_->verticalScrollBar();
+    const QModelIndex top = rows_->indexAt({0, 0});
+    place_ = {.isAtTop = bar.value() == bar.minimum() || !top.isValid(),
+              .topRow = top.data(HistoryModel::itemRole).value<Dorravan::HistoryItem>().id,
+              .hiddenPart = -rows_->visualRect(top).top(),
+              .offset = bar.value()};
+}
+
+void HistoryList::returnToPlace()
+{
+    QScrollBar& bar = *rows_->verticalScrollBar();
+    // A shot taken meanwhile comes in at the top, where a list that was there shows it.
+    if (place_.isAtTop) {
+        rows_->scrollToTop();
+        return;
+    }
+    const int row = model_->rowOf(place_.topRow);
+    if (row < 0) {
+        bar.setValue(place_.offset);
+        return;
+    }
+    rows_->scrollTo(model_->index(row), QAbstractItemView::PositionAtTop);
+    bar.setValue(bar.value() + place_.hiddenPart);
 }
 
 void HistoryList::followNothingFound()

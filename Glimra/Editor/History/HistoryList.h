@@ -27,8 +27,19 @@ public:
     void confirmRemoval(QUuid id);
 
 private:
+    /// Where the rows in view are, so that new and departed rows elsewhere leave them there.
+    struct Place {
+        bool isAtTop = true;
+        QUuid topRow;
+        int hiddenPart = 0; ///< Of the top row, above the view.
+        int offset = 0; ///< For when that row has gone.
+    };
+
     void paintEvent(QPaintEvent* event) override;
-    void followEditor();
+    /// Marks the open shot's row, and scrolls to it when `reveals`.
+    void followEditor(bool reveals);
+    void rememberPlace();
+    void returnToPlace();
     void followNothingFound();
     void showMenu(QPoint position);
 
@@ -37,6 +48,7 @@ private:
     QListView* rows_;
     HistoryModel* model_;
     QLabel* nothingFound_;
+    Place place_;
 };
 
 } // namespace Glimra

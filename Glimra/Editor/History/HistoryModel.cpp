@@ -61,14 +61,15 @@ void HistoryModel::refresh()
     Dorravan::HistoryItems items = editor_.visibleItems();
     if (items == items_)
         return;
-    const bool isSameRows = std::ranges::equal(items, items_, {}, &HistoryItem::id, &HistoryItem::id);
-    items_ = std::move(items);
     // Reading gives a row its title later: that changes the row, not the list.
-    if (isSameRows) {
+    if (std::ranges::equal(items, items_, {}, &HistoryItem::id, &HistoryItem::id)) {
+        items_ = std::move(items);
         emit dataChanged(index(0), index(rowCount() - 1));
         return;
     }
+    // The list reads the rows that it shows before they go.
     beginResetModel();
+    items_ = std::move(items);
     endResetModel();
 }
 

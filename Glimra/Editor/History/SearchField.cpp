@@ -30,7 +30,7 @@ SearchField::SearchField(QWidget* parent)
     line_->setPlaceholderText(tr("Find text"));
     line_->setAccessibleName(tr("Find text"));
     line_->setAttribute(Qt::WA_MacShowFocusRect, false);
-    line_->setStyleSheet(u"QLineEdit { background: transparent; }"_s);
+    Look::showThrough(*line_);
     clear_->hide();
 
     QBoxLayout* row = makeRow(6, this);

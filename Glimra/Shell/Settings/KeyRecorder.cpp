@@ -79,6 +79,8 @@ void KeyRecorder::stopRecording()
         return;
     pause_.reset();
     showState();
+    // A refusal answered this recording, however it ended.
+    emit refused({});
 }
 
 QSize KeyRecorder::sizeHint() const
@@ -104,7 +106,6 @@ void KeyRecorder::take(const std::optional<Platform::Shortcut>& shortcut)
 {
     stopRecording();
     Prefs::shared().setShortcut(name_, shortcut);
-    emit refused({});
 }
 
 void KeyRecorder::keyPressEvent(QKeyEvent* event)

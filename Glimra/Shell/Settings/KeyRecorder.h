@@ -28,7 +28,7 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
-    /// Says why keys were not taken; an empty text once they were.
+    /// Says why keys were not taken; an empty text once the recording is over, whether they were taken or not.
     void refused(const QString& reason);
 
 protected:

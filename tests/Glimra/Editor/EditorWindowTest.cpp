@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWheelEvent>
 
 namespace Glimra {
@@ -80,7 +81,8 @@ TEST_F(EditorWindowTest, ClosingAsksOnlyWhenMarksWouldBeLost)
 TEST_F(EditorWindowTest, ANewWindowTakesThePlaceAndSizeThatTheLastOneWasLeftAt)
 {
     window.show(shot(), std::nullopt);
-    const QRect frame(137, 91, 1240, 820);
+    // This screen is narrower than the smallest editor would be elsewhere: the place is up and down.
+    const QRect frame(window.geometry().left(), 47, window.minimumWidth(), 690);
     window.setGeometry(frame);
     ASSERT_EQ(window.geometry(), frame);
     window.close();
@@ -88,6 +90,35 @@ TEST_F(EditorWindowTest, ANewWindowTakesThePlaceAndSizeThatTheLastOneWasLeftAt)
     EditorWindow next;
     next.show(shot(), std::nullopt);
     EXPECT_EQ(next.geometry(), frame);
+}
+
+TEST_F(EditorWindowTest, TheWindowFitsItsScreenWhereverItWasLeft)
+{
+    const QRect room = window.screen()->availableGeometry();
+    const struct {
+        const char* left;
+        std::optional<QRect> frame;
+    } cases[] = {
+        {"nowhere yet", std::nullopt},
+        {"larger than the screen", QRect(-40, -30, room.width() + 600, room.height() + 400)},
+        {"half off the screen", QRect(room.right() - 300, room.bottom() - 200, 900, 700)},
+    };
+    for (const auto& [left, frame] : cases) {
+        SCOPED_TRACE(left);
+        if (frame) {
+            window.show(shot(), std::nullopt);
+            window.setGeometry(*frame);
+            ASSERT_TRUE(eventually([&] { return window.geometry() == *frame; }));
+            window.close();
+        }
+        EditorWindow next;
+        next.show(shot(), std::nullopt);
+        // Once it has its frame.
+        EXPECT_TRUE(eventually([&] { return room.contains(next.frameGeometry()); }))
+            << testing::PrintToString(next.frameGeometry());
+        EXPECT_TRUE(room.contains(QRect(room.topLeft(), next.minimumSize())));
+        next.close();
+    }
 }
 
 TEST_F(EditorWindowTest, CopyAndCloseClosesOnlyOnceTheShotIsOnTheClipboard)

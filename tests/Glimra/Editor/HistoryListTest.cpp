@@ -3,10 +3,12 @@
 #include "EditorFixture.h"
 #include "Glimra/Editor/History/HistoryModel.h"
 #include "Glimra/Editor/History/SearchField.h"
+#include "Platform/Appearance.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 
 namespace Glimra {
 namespace {
@@ -140,6 +142,79 @@ TEST_F(HistoryListTest, ARowIsDeletedFromItsMenuOnlyOnceTheUserAgrees)
     answerTheQuestion(u"Delete"_s);
     EXPECT_EQ(rowTitles(), QStringList(u"Older"_s));
     EXPECT_FALSE(std::ranges::any_of(library.items(), [&](const HistoryItem& item) { return item.id == newer.id; }));
+}
+
+/// How many pixels of the part stand out from the colour of the field behind it.
+int inkOn(QWidget& field, const QRect& part, const QColor& ground)
+{
+    constexpr int difference = 60;
+    const QImage image = field.grab(part).toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += std::abs(image.pixelColor(x, y).lightness() - ground.lightness()) > difference;
+    }
+    return count;
+}
+
+TEST_F(HistoryListTest, TheSearchFieldAndTheScrollBarFollowTheAppearance)
+{
+    keepMany(12);
+    Look::install();
+    SearchField& field = list.searchField();
+    QScrollBar& bar = *list.rows().verticalScrollBar();
+    ASSERT_TRUE(bar.isVisible());
+    const auto showsPlaceholder = [&] { return inkOn(field, field.line().geometry(), Look::surface()) > 40; };
+    // At the top of the list, the handle lies at the top of the bar, and the panel shows below it.
+    const auto barIsOnPanel = [&] {
+        const QImage picture = list.grab({bar.mapTo(&list, QPoint()), bar.size()}).toImage();
+        const int panel = Look::panelBackground().lightness();
+        const int handle = picture.pixelColor(picture.width() / 2, picture.height() / 10).lightness();
+        const int groove = picture.pixelColor(picture.width() / 2, picture.height() * 9 / 10).lightness();
+        return std::abs(groove - panel) < 8 && std::abs(handle - panel) > 25;
+    };
+    for (const bool dark : {true, false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        Platform::Appearance::shared().setDark(dark);
+        EXPECT_TRUE(eventually(showsPlaceholder));
+        EXPECT_TRUE(eventually(barIsOnPanel));
+    }
+}
+
+TEST_F(HistoryListTest, ANewShotShowsAtTheTopOfAListThatWasAtItsTop)
+{
+    const std::vector<QUuid> ids = keepMany(8);
+    QListView& rows = list.rows();
+    const struct {
+        const char* open;
+        std::optional<size_t> row;
+    } cases[] = {{"nothing", std::nullopt}, {"the newest shot", 0}, {"the oldest shot", ids.size() - 1}};
+    for (const auto& [open, row] : cases) {
+        SCOPED_TRACE(open);
+        if (row)
+            EditorFixture::open(editor, library.items()[*row].id);
+        rows.scrollToTop();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(rows.verticalScrollBar()->value(), 0);
+
+        const HistoryItem added = keep(shot(u"Taken meanwhile"_s));
+        ASSERT_EQ(rows.model()->index(0, 0).data().toString(), added.title);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rows.verticalScrollBar()->value(), 0);
+        EXPECT_TRUE(rows.viewport()->rect().contains(rows.visualRect(rows.model()->index(0, 0))));
+    }
+
+    // Further down, the rows in view stay where they were.
+    const int partly = rows.visualRect(rows.model()->index(3, 0)).top() + 30;
+    rows.verticalScrollBar()->setValue(partly);
+    QCoreApplication::processEvents();
+    const QModelIndex top = rows.indexAt({0, 0});
+    const int before = rows.visualRect(top).top();
+    keep(shot(u"Taken later"_s));
+    QCoreApplication::processEvents();
+    const QModelIndex after = rows.indexAt({0, 0});
+    EXPECT_EQ(after.row(), top.row() + 1);
+    EXPECT_EQ(rows.visualRect(after).top(), before);
 }
 
 TEST(DayText, TodayShowsTheTimeYesterdayAWordAndEarlierTheDay)

@@ -8,6 +8,7 @@
 #include "tests/support/Testing.h"
 #include "tests/support/Widgets.h"
 
+#include <QPushButton>
 #include <QTest>
 
 namespace Glimra {
@@ -115,6 +116,34 @@ TEST_F(KeyRecorderTest, RefusesKeysThatTypingOrAnotherHotKeyNeeds)
     EXPECT_EQ(beeps, before);
     EXPECT_EQ(Prefs::shared().shortcut(ShortcutName::history), (Shortcut{Key::f9, {}}));
     EXPECT_EQ(note(), QString());
+}
+
+TEST_F(KeyRecorderTest, ARefusalGoesWithTheRecordingThatItAnswered)
+{
+    KeyRecorder& field = recorder(ShortcutName::scroll);
+    auto* folder = window.findChild<QPushButton*>(u"folder"_s);
+    const struct {
+        const char* ending;
+        std::function<void()> end;
+    } endings[] = {
+        {"Escape", [&] { press(field, Qt::Key_Escape); }},
+        {"another control takes the focus", [&] { folder->setFocus(Qt::MouseFocusReason); }},
+        {"the window closes and opens again",
+         [&] {
+             window.close();
+             window.show();
+             QApplication::setActiveWindow(&window);
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        QTest::mouseClick(&field, Qt::LeftButton);
+        press(field, Qt::Key_4, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_THAT(note().toStdString(), testing::HasSubstr("already does “Capture area”"));
+        end();
+        EXPECT_TRUE(Testing::eventually([&] { return !field.isRecording(); }));
+        EXPECT_EQ(note(), QString());
+    }
 }
 
 } // namespace
