@@ -64,13 +64,18 @@ RecognisedLine lineOf(const std::vector<Word>& words, const LineInk& ink)
     const double top = ink.top - (0.1 * ink.ascent());
     const double bottom = std::max(double(ink.bottom), ink.baseline + (0.28 * ink.ascent()));
 
-    RecognisedLine line{.text = textOf(words), .box = Fennimor::Rect(0, ink.origin.y() + top, 0, bottom - top)};
-    for (const Word& word : words) {
-        const Columns columns{ink.origin.x() + word.columns.left - sideBearing,
-                              ink.origin.x() + word.columns.right + sideBearing};
-        if (!line.extents.empty())
+    RecognisedLine line{.text = textOf(words),
+                        .box = Fennimor::Rect(0, ink.origin.y() + top, 0, bottom - top),
+                        .ascent = double(ink.ascent())};
+    for (size_t index = 0; index < words.size(); ++index) {
+        const Columns columns = words[index].columns;
+        if (index > 0) {
             line.extents.push_back(line.extents.back()); // The blank.
-        appendExtents(line.extents, columns, word.text.size());
+            line.blanks.push_back({ink.origin.x() + words[index - 1].columns.right, ink.origin.x() + columns.left});
+        }
+        appendExtents(line.extents,
+                      {ink.origin.x() + columns.left - sideBearing, ink.origin.x() + columns.right + sideBearing},
+                      words[index].text.size());
     }
     line.box = line.boxOf({0, line.text.size()});
     return line;

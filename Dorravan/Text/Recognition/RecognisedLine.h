@@ -13,6 +13,8 @@ struct RecognisedLine {
     QString text;
     Fennimor::Rect box;
     std::vector<Columns> extents; ///< For each unit of the text, columns that are sure to hold it.
+    std::vector<Columns> blanks; ///< For each blank of the text, the columns between the ink of its two words.
+    double ascent = 0; ///< The height of the letters that do not descend.
 
     Fennimor::Rect boxOf(TextRange range) const
     {
