@@ -35,14 +35,16 @@ TextRange wholeKey(const QString& text, TextRange key)
 /// parted by the reading where it did not know a sign.
 bool isWordGap(const RecognisedLine& line, size_t blank)
 {
-    constexpr double leastInAscents = 0.45;
+    // A blank is about a quarter of the type's size wider than the gap between two letters.
+    constexpr double leastWideningInAscents = 0.26;
     constexpr double shareOfUsual = 0.6;
     std::vector<double> widths(line.blanks.size());
     std::ranges::transform(line.blanks, widths.begin(), &Columns::width);
     std::ranges::sort(widths);
     // The upper middle: of one real blank and one that was read into a word, it is the real one.
     const double usual = widths[widths.size() / 2];
-    return line.blanks[blank].width() >= std::max(leastInAscents * line.ascent, shareOfUsual * usual);
+    const double least = std::max(line.letterGap + (leastWideningInAscents * line.ascent), shareOfUsual * usual);
+    return line.blanks[blank].width() >= least;
 }
 
 /// A sign of the name that was misread, as a blank or as a sign that no address holds, starts an address too late.

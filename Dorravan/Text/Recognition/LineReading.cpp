@@ -57,6 +57,27 @@ void appendExtents(std::vector<Columns>& extents, Columns word, qsizetype length
     }
 }
 
+/// The middle width of the gaps in the ink of the words, where letters do not touch.
+double usualLetterGap(const LineInk& ink, const std::vector<Word>& words)
+{
+    std::vector<double> gaps;
+    for (size_t index = 1; index < ink.blots.size(); ++index) {
+        const Columns gap{ink.blots[index - 1].right, ink.blots[index].left};
+        const bool isBetweenWords =
+            std::ranges::adjacent_find(words,
+                                       [&](const Word& before, const Word& after) {
+                                           return gap.left < after.columns.left && gap.right > before.columns.right;
+                                       })
+            != words.end();
+        if (!isBetweenWords)
+            gaps.push_back(gap.width());
+    }
+    if (gaps.empty())
+        return 0;
+    std::ranges::nth_element(gaps, gaps.begin() + qsizetype(gaps.size() / 2));
+    return gaps[gaps.size() / 2];
+}
+
 RecognisedLine lineOf(const std::vector<Word>& words, const LineInk& ink)
 {
     // Boxes have the room of type, not of ink: gaps between lines then do not depend on their letters.
@@ -77,6 +98,7 @@ RecognisedLine lineOf(const std::vector<Word>& words, const LineInk& ink)
                       {ink.origin.x() + columns.left - sideBearing, ink.origin.x() + columns.right + sideBearing},
                       words[index].text.size());
     }
+    line.letterGap = usualLetterGap(ink, words);
     line.box = line.boxOf({0, line.text.size()});
     return line;
 }
