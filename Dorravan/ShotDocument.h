@@ -14,6 +14,9 @@ public:
     /// The captured picture, without marks, at a pixel ratio of 1.
     QImage image;
     Fennimor::DocumentState state;
+    /// How many times shorter each side of the image is than in the file that it was read from, which held more than
+    /// may be decoded at once. Written back, the document would lose those pixels.
+    int reduction = 1;
 
     ShotDocument() = default;
     ShotDocument(QImage image, double scale, Fennimor::DocumentState state = {});

@@ -84,7 +84,9 @@ Result<ShotDocument> ShotFolder::document() const
     std::optional<PictureFile::Picture> picture = readPicture(file(pictureName));
     if (!picture)
         return ShotError::notFound;
-    return ShotDocument(std::move(picture->image), picture->scale, readMarks(file(marksName)));
+    ShotDocument shot(std::move(picture->image), picture->scale, readMarks(file(marksName)));
+    shot.reduction = picture->reduction;
+    return shot;
 }
 
 std::optional<QImage> ShotFolder::preview() const

@@ -172,7 +172,10 @@ std::optional<PictureFile::Picture> decode(QByteArrayView data)
         || !succeeded(heif_context_get_primary_image_handle(context.get(), &primary)))
         return std::nullopt;
     const Handle owner(primary);
-    if (!Pixels::isSaneSize(heif_image_handle_get_width(primary), heif_image_handle_get_height(primary)))
+    const int width = heif_image_handle_get_width(primary);
+    const int height = heif_image_handle_get_height(primary);
+    // The library decodes only whole pictures.
+    if (!Pixels::isSaneSize(width, height) || Pixels::reductionFor(width, height) != 1)
         return std::nullopt;
 
     QImage image = pixelsOf(primary);

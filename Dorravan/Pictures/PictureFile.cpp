@@ -4,8 +4,10 @@
 #include "Dorravan/Pictures/Jpeg.h"
 #include "Dorravan/Pictures/Pixels.h"
 #include "Dorravan/Pictures/Png.h"
+#include "Dorravan/Pictures/ReducedPng.h"
 #include "Fennimor/Enumeration.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QImageReader>
 
@@ -33,6 +35,17 @@ std::optional<QByteArray> encodePixels(const QImage& image, const Resolution& re
     return std::nullopt;
 }
 
+/// How many times the picture has to be reduced, or nothing when it is beyond belief.
+std::optional<int> reductionOf(const QByteArray& data, const char* format)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    const QSize size = QImageReader(&buffer, format).size();
+    if (!Pixels::isSaneSize(size.width(), size.height()))
+        return std::nullopt;
+    return Pixels::reductionFor(size.width(), size.height());
+}
+
 std::optional<Picture> decodeWithQt(const QByteArray& data, const char* format, const Resolution& resolution)
 {
     static std::once_flag limitRaised;
@@ -44,6 +57,19 @@ std::optional<Picture> decodeWithQt(const QByteArray& data, const char* format, 
     if (!Pixels::hasOwnColorSpace(image))
         image.setColorSpace({});
     return Picture{std::move(image), resolution.scale()};
+}
+
+std::optional<Picture> decodePng(const QByteArray& data)
+{
+    const std::optional<int> reduction = reductionOf(data, "png");
+    if (!reduction)
+        return std::nullopt;
+    if (*reduction == 1)
+        return decodeWithQt(data, "png", Png::resolution(data));
+    std::optional<QImage> image = ReducedPng::decode(data, *reduction);
+    if (!image)
+        return std::nullopt;
+    return Picture{*std::move(image), Png::resolution(data).scale() / *reduction, *reduction};
 }
 
 } // namespace
@@ -83,8 +109,9 @@ Result<QByteArray> encode(const QImage& image, double scale, Format format)
 std::optional<Picture> decode(const QByteArray& data)
 {
     if (Png::isPng(data))
-        return decodeWithQt(data, "png", Png::resolution(data));
-    if (Jpeg::isJpeg(data) && Jpeg::isComplete(data))
+        return decodePng(data);
+    // Its reader could shrink it by eighths, but no program of ours writes one of that size.
+    if (Jpeg::isJpeg(data) && Jpeg::isComplete(data) && reductionOf(data, "jpeg") == 1)
         return decodeWithQt(data, "jpeg", Jpeg::resolution(data));
     if (Heic::isHeic(data))
         return Heic::decode(data);

@@ -26,6 +26,9 @@ QString type(Format format);
 struct Picture {
     QImage image;
     double scale = 1;
+    /// How many times shorter each side is than in the file, which held more than may be decoded at once. The scale
+    /// is as much lower, so the picture keeps its size in points.
+    int reduction = 1;
 };
 
 /// Records the scale as a resolution of scale x 72 dots per inch. JPEG is flattened onto white; the others keep
@@ -34,6 +37,9 @@ Result<QByteArray> encode(const QImage& image, double scale, Format format);
 
 /// Nothing when the data is no whole picture. A file from `encode` has exactly the scale it was written with; for any
 /// other it is the resolution over 72, rounded to a whole number, and at least 1.
+///
+/// The picture takes at most `Pixels::mostDecodedBytes`: a larger PNG is reduced while it is read, and a larger JPEG or
+/// HEIC file gives nothing.
 std::optional<Picture> decode(const QByteArray& data);
 
 /// The picture fitted into a square of `side` pixels and never enlarged; of a tall one, only its top square.

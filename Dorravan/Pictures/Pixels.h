@@ -5,7 +5,7 @@
 /// The kit works on `Format_RGB32` and `Format_ARGB32_Premultiplied`. A picture without a colour space is in sRGB.
 namespace Dorravan::Pixels {
 
-/// The most that a decoded picture may take. The longest scroll shot has 400.
+/// The most that the picture of a believable file may take.
 inline constexpr int mostMegabytes = 1024;
 
 /// Whether a size that a file declares is one to believe.
@@ -13,6 +13,20 @@ constexpr bool isSaneSize(qint64 width, qint64 height)
 {
     constexpr qint64 mostPixels = qint64(mostMegabytes) * 1024 * 1024 / sizeof(QRgb);
     return width > 0 && height > 0 && width <= mostPixels / height;
+}
+
+/// The most that a picture may take once decoded: room for the longest scroll shot, which has 400 MB, and well below
+/// what a desktop can spare for it, next to the copies that drawing and reading it make.
+inline constexpr qint64 mostDecodedBytes = qint64(512) << 20;
+
+/// How many times each side of a picture of this size has to be shortened to take no more than `mostDecodedBytes`.
+constexpr int reductionFor(qint64 width, qint64 height)
+{
+    int reduction = 1;
+    const auto reduced = [&](qint64 side) { return (side + reduction - 1) / reduction; };
+    while (reduced(width) * reduced(height) * qint64(sizeof(QRgb)) > mostDecodedBytes)
+        ++reduction;
+    return reduction;
 }
 
 /// The picture itself when it is in one of the two formats. Null when there is no memory for a conversion.

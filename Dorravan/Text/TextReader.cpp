@@ -31,6 +31,51 @@ TextRange wholeKey(const QString& text, TextRange key)
     return key;
 }
 
+/// Whether the words on both sides of a blank stand as far apart on the picture as words do, rather than having been
+/// parted by the reading where it did not know a sign.
+bool isWordGap(const RecognisedLine& line, size_t blank)
+{
+    // A blank is about a quarter of the type's size wider than the gap between two letters.
+    constexpr double leastWideningInAscents = 0.26;
+    constexpr double shareOfUsual = 0.6;
+    std::vector<double> widths(line.blanks.size());
+    std::ranges::transform(line.blanks, widths.begin(), &Columns::width);
+    std::ranges::sort(widths);
+    // The upper middle: of one real blank and one that was read into a word, it is the real one.
+    const double usual = widths[widths.size() / 2];
+    const double least = std::max(line.letterGap + (leastWideningInAscents * line.ascent), shareOfUsual * usual);
+    return line.blanks[blank].width() >= least;
+}
+
+/// A sign of the name that was misread, as a blank or as a sign that no address holds, starts an address too late.
+/// All that the ink joins to it is as secret.
+TextRange wholeAddress(const RecognisedLine& line, TextRange address)
+{
+    const QString& text = line.text;
+    while (true) {
+        while (address.start > 0 && text[address.start - 1] != u' ')
+            --address.start;
+        if (address.start == 0)
+            return address;
+        const auto blank = size_t(std::count(text.begin(), text.begin() + address.start - 1, u' '));
+        if (blank >= line.blanks.size() || isWordGap(line, blank))
+            return address;
+        --address.start;
+    }
+}
+
+TextRange wholeFind(const RecognisedLine& line, SensitiveKind kind, TextRange range)
+{
+    switch (kind) {
+    case SensitiveKind::key:
+        return wholeKey(line.text, range);
+    case SensitiveKind::email:
+        return wholeAddress(line, range);
+    default:
+        return range;
+    }
+}
+
 /// `factor` is how much the picture was enlarged for the recogniser.
 Harvest collectLines(const std::vector<RecognisedLine>& lines, double factor)
 {
@@ -38,7 +83,7 @@ Harvest collectLines(const std::vector<RecognisedLine>& lines, double factor)
     for (const RecognisedLine& line : lines) {
         harvest.lines.push_back({line.text, line.box.scaled(1 / factor)});
         for (const auto& [kind, range] : SensitiveText::find(line.text)) {
-            const Rect box = line.boxOf(kind == SensitiveKind::key ? wholeKey(line.text, range) : range);
+            const Rect box = line.boxOf(wholeFind(line, kind, range));
             harvest.finds.push_back({kind, grownAroundText(box.scaled(1 / factor))});
         }
     }

@@ -128,8 +128,16 @@ void Editor::open(QUuid id, std::function<void()> done)
             Receipt::report(document.error());
         } else if (!shows(id)) {
             gate_([this, id, document = *document] {
-                if (!shows(id))
+                if (shows(id))
+                    return;
+                if (document.reduction == 1) {
                     show(document, Library::shared().item(id));
+                    return;
+                }
+                // Kept with its record, it would take the place of the whole picture.
+                show(document, std::nullopt);
+                Receipt::showNotice(tr("This shot is too large to open whole, so it is shown reduced. Marks made on "
+                                       "it are not kept in the shot history."));
             });
         }
         done();

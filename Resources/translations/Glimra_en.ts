@@ -37,6 +37,10 @@
         <source>Shot</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This shot is too large to open whole, so it is shown reduced. Marks made on it are not kept in the shot history.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Glimra::EditorCommands</name>

@@ -37,6 +37,10 @@
         <source>Shot</source>
         <translation>צילום</translation>
     </message>
+    <message>
+        <source>This shot is too large to open whole, so it is shown reduced. Marks made on it are not kept in the shot history.</source>
+        <translation>הצילום הזה גדול מכדי לפתוח אותו במלואו, ולכן הוא מוצג מוקטן. סימונים שתוסיפו לו לא יישמרו בהיסטוריית הצילומים.</translation>
+    </message>
 </context>
 <context>
     <name>Glimra::EditorCommands</name>

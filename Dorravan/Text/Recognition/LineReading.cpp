@@ -57,6 +57,27 @@ void appendExtents(std::vector<Columns>& extents, Columns word, qsizetype length
     }
 }
 
+/// The middle width of the gaps in the ink of the words, where letters do not touch.
+double usualLetterGap(const LineInk& ink, const std::vector<Word>& words)
+{
+    std::vector<double> gaps;
+    for (size_t index = 1; index < ink.blots.size(); ++index) {
+        const Columns gap{ink.blots[index - 1].right, ink.blots[index].left};
+        const bool isBetweenWords =
+            std::ranges::adjacent_find(words,
+                                       [&](const Word& before, const Word& after) {
+                                           return gap.left < after.columns.left && gap.right > before.columns.right;
+                                       })
+            != words.end();
+        if (!isBetweenWords)
+            gaps.push_back(gap.width());
+    }
+    if (gaps.empty())
+        return 0;
+    std::ranges::nth_element(gaps, gaps.begin() + qsizetype(gaps.size() / 2));
+    return gaps[gaps.size() / 2];
+}
+
 RecognisedLine lineOf(const std::vector<Word>& words, const LineInk& ink)
 {
     // Boxes have the room of type, not of ink: gaps between lines then do not depend on their letters.
@@ -64,14 +85,20 @@ RecognisedLine lineOf(const std::vector<Word>& words, const LineInk& ink)
     const double top = ink.top - (0.1 * ink.ascent());
     const double bottom = std::max(double(ink.bottom), ink.baseline + (0.28 * ink.ascent()));
 
-    RecognisedLine line{.text = textOf(words), .box = Fennimor::Rect(0, ink.origin.y() + top, 0, bottom - top)};
-    for (const Word& word : words) {
-        const Columns columns{ink.origin.x() + word.columns.left - sideBearing,
-                              ink.origin.x() + word.columns.right + sideBearing};
-        if (!line.extents.empty())
+    RecognisedLine line{.text = textOf(words),
+                        .box = Fennimor::Rect(0, ink.origin.y() + top, 0, bottom - top),
+                        .ascent = double(ink.ascent())};
+    for (size_t index = 0; index < words.size(); ++index) {
+        const Columns columns = words[index].columns;
+        if (index > 0) {
             line.extents.push_back(line.extents.back()); // The blank.
-        appendExtents(line.extents, columns, word.text.size());
+            line.blanks.push_back({ink.origin.x() + words[index - 1].columns.right, ink.origin.x() + columns.left});
+        }
+        appendExtents(line.extents,
+                      {ink.origin.x() + columns.left - sideBearing, ink.origin.x() + columns.right + sideBearing},
+                      words[index].text.size());
     }
+    line.letterGap = usualLetterGap(ink, words);
     line.box = line.boxOf({0, line.text.size()});
     return line;
 }

@@ -13,6 +13,9 @@ struct RecognisedLine {
     QString text;
     Fennimor::Rect box;
     std::vector<Columns> extents; ///< For each unit of the text, columns that are sure to hold it.
+    std::vector<Columns> blanks; ///< For each blank of the text, the columns between the ink of its two words.
+    double ascent = 0; ///< The height of the letters that do not descend.
+    double letterGap = 0; ///< The usual gap between the letters of its words.
 
     Fennimor::Rect boxOf(TextRange range) const
     {

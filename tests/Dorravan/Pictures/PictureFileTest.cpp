@@ -1,6 +1,10 @@
 #include "Dorravan/Pictures/PictureFile.h"
 
+#include "Dorravan/Pictures/Pixels.h"
+#include "Dorravan/Pictures/ReducedPng.h"
 #include "Support/Samples.h"
+#include "tests/support/LargePicture.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/Warnings.h"
 
 #include <QBuffer>
@@ -165,6 +169,65 @@ TEST(PictureFile, WhatNoEncoderTakesIsAFailure)
 {
     EXPECT_EQ(encode({}, 1, Format::png).error().code, ShotError::cannotEncode);
     EXPECT_EQ(encode(noise({1, 70'000}), 1, Format::jpeg).error().code, ShotError::cannotEncode);
+}
+
+TEST(PictureFile, OnlyPicturesLargerThanAnyShotAreReduced)
+{
+    struct Case {
+        QSize size;
+        int reduction;
+    };
+    // The longest scroll shots are 400 MB, whether of a narrow area or of a whole 8K display.
+    for (const auto& [size, reduction] : {Case{{3333, 30000}, 1},
+                                          {{7680, 13020}, 1},
+                                          {{16000, 16000}, 2},
+                                          {{1, 200'000'000}, 2},
+                                          {{24000, 10000}, 2},
+                                          {{30000, 30000}, 3}})
+        EXPECT_EQ(Pixels::reductionFor(size.width(), size.height()), reduction) << size.width() << 'x' << size.height();
+}
+
+TEST(PictureFile, APictureTooLargeToHoldIsReadReduced)
+{
+    constexpr int side = 16000;
+    const QByteArray file = Testing::largePng();
+
+    const PeakMemory peak;
+    const std::optional<Picture> picture = decode(file);
+    ASSERT_TRUE(picture);
+    const QImage& image = picture->image;
+    EXPECT_EQ(image.size(), QSize(side / 2, side / 2));
+    EXPECT_EQ(picture->reduction, 2);
+    EXPECT_EQ(picture->scale, 1); // 144 dots per inch, at half the pixels: the same size in points.
+    EXPECT_EQ(image.pixel(3999, 0), qRgb(220, 30, 30));
+    EXPECT_EQ(image.pixel(4000, 7999), qRgb(255, 255, 255));
+    constexpr qint64 reducedBytes = qint64(side / 2) * (side / 2) * 4;
+    constexpr qint64 slack = qint64(64) << 20;
+    EXPECT_LT(peak.growth(), reducedBytes + slack) << "decoding took " << (peak.growth() >> 20) << " MB";
+    EXPECT_GE(peak.growth(), 0) << "the system tells nothing of the memory held";
+}
+
+TEST(PictureFile, EachPixelOfAReductionIsTheMeanOfThoseItStandsFor)
+{
+    // Two by two become one; the last column and row are halves.
+    QImage image(5, 3, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    image.setPixel(0, 0, qRgba(200, 0, 0, 255));
+    image.setPixel(1, 1, qRgba(200, 0, 0, 255));
+    image.setPixel(2, 0, qRgba(0, 0, 240, 255));
+    image.setPixel(3, 0, qRgba(0, 0, 240, 255));
+    image.setPixel(2, 1, qRgba(0, 0, 240, 255));
+    image.setPixel(3, 1, qRgba(0, 0, 240, 255));
+    image.setPixel(4, 2, qRgba(0, 100, 0, 128));
+    const std::optional<QImage> reduced = ReducedPng::decode(writtenByQt(image, "png", 72), 2);
+    ASSERT_TRUE(reduced);
+    ASSERT_EQ(reduced->size(), QSize(3, 2));
+    ASSERT_EQ(reduced->format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(reduced->pixel(0, 0), qPremultiply(qRgba(200, 0, 0, 128)));
+    EXPECT_EQ(reduced->pixel(1, 0), qRgb(0, 0, 240));
+    EXPECT_EQ(reduced->pixel(2, 0), qRgba(0, 0, 0, 0));
+    EXPECT_EQ(reduced->pixel(2, 1), qRgba(0, 50, 0, 128));
+    EXPECT_EQ(ReducedPng::decode(writtenByQt(image, "png", 72).chopped(20), 2), std::nullopt);
 }
 
 TEST(PictureFile, HeicTakesTheSmallestSelections)

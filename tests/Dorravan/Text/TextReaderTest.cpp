@@ -136,6 +136,58 @@ TEST(TextReader, FindsCoverTheSecretsAndLittleElse)
     }
 }
 
+// The reading may take a "+" or "_" for a blank or for another sign; the box must still cover the whole name.
+TEST(TextReader, AnAddressIsCoveredFromTheStartOfItsName)
+{
+    const QString addresses[] = {u"jan.kowalski+news@example.com"_s, u"ola_nordmann@example.org"_s,
+                                 u"dev+ci_bot@mail.example.net"_s, u"q+1@example.io"_s,
+                                 u"priya_dubois+x@example.com"_s};
+    /// Plain, or as a link on a light or a dark ground.
+    struct Style {
+        int size;
+        bool isLink;
+        bool isDark;
+    };
+    const Style styles[] = {{14, false, false}, {14, true, false}, {11, true, true}, {14, true, true}};
+    for (const double scale : {1.0, 2.0}) {
+        for (const QString& face :
+             {u"Inter"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s, u"Liberation Serif"_s, u"DejaVu Sans Mono"_s}) {
+            Page page({520, 20 + (52 * int(std::size(addresses) * std::size(styles)))}, scale);
+            std::vector<std::pair<Rect, Rect>> lines; // What comes before each address, and the address.
+            for (int y = 0; const Style& style : styles) {
+                for (const QString& address : addresses) {
+                    const QColor ink = style.isDark ? Qt::lightGray : Qt::black;
+                    const QColor link = !style.isLink  ? ink
+                                        : style.isDark ? QColor(0x6c, 0xb6, 0xff)
+                                                       : QColor(0x06, 0x45, 0xad);
+                    const QFont plain = font(style.size, face);
+                    // In a form, and one blank after the words in front.
+                    for (const int x : {90, 10 + qRound(QFontMetricsF(plain).horizontalAdvance(u"Write to "_s))}) {
+                        y += 26;
+                        if (style.isDark)
+                            page.fill({0, y - 18, 520, 26}, QColor(0x1e, 0x1e, 0x24));
+                        const Rect before = page.write({10, y}, u"Write to"_s, plain, ink);
+                        lines.emplace_back(before,
+                                           page.write({x, y}, address, font(style.size, face, style.isLink), link));
+                    }
+                }
+            }
+            const std::vector<Find> finds = page.reading(Codes::skip).sensitive;
+            for (const auto& [before, address] : lines) {
+                const auto covering = std::ranges::find_if(finds, [&](const Find& find) {
+                    return find.kind == SensitiveKind::email && find.rect.intersects(address);
+                });
+                if (covering == finds.end())
+                    continue; // An "@" that was not read is another matter.
+                EXPECT_LE(covering->rect.minX(), address.minX()) << qPrintable(face) << ' ' << scale;
+                // The words in front are no part of it, but for the margin that every box has.
+                const double margin = 0.2 * covering->rect.height();
+                EXPECT_GT(covering->rect.minX(), before.maxX() - margin) << qPrintable(face) << ' ' << scale;
+            }
+        }
+    }
+}
+
 TEST(TextReader, ATallPictureGivesEachLineAndFindOnce)
 {
     Page page({300, 1600}, 1);

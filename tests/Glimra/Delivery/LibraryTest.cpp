@@ -1,4 +1,7 @@
 #include "DeliveryFixture.h"
+#include "Fennimor/UuidText.h"
+#include "tests/support/LargePicture.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/Warnings.h"
 
 #include <QSignalSpy>
@@ -133,6 +136,23 @@ TEST_F(LibraryTest, CatchingUpReadsWhatAnEarlierRunLeftUnread)
     EXPECT_EQ(later.item(untitled.id)->title, u"Left unread"_s);
     EXPECT_EQ(later.item(titled.id)->title, u"Mine"_s);
     EXPECT_EQ(later.item(titled.id)->text, u"Left unread"_s);
+}
+
+TEST_F(LibraryTest, ReadingAShotTooLargeToHoldTakesOnlyAReducedCopy)
+{
+    const QTemporaryDir folder;
+    const HistoryItem item(QUuid::createUuid(), clock.now(), u"Large"_s, {}, {}, {});
+    ASSERT_TRUE(Dorravan::HistoryStore(folder.path()).save(shot(), item, 10));
+    QFile picture(folder.filePath(Fennimor::uuidText(item.id) + u"/picture.png"_s));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly | QIODevice::Truncate) && picture.write(Testing::largePng()) > 0);
+    picture.close();
+
+    const PeakMemory peak;
+    Library later(folder.path());
+    later.catchUp();
+    ASSERT_TRUE(eventually([&] { return later.item(item.id) && later.item(item.id)->isRead == true; }));
+    constexpr qint64 mostBytes = qint64(768) << 20;
+    EXPECT_LT(peak.growth(), mostBytes) << "reading took " << (peak.growth() >> 20) << " MB";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "Fennimor/UuidText.h"
 #include "Platform/Accessibility.h"
 #include "Platform/Clipboard.h"
+#include "tests/support/LargePicture.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/Warnings.h"
 
 #include <QDir>
@@ -231,6 +233,36 @@ TEST_F(EditorTest, AShotWhoseFilesAreDamagedGivesANoticeAndTheEditorGoesOn)
     EXPECT_TRUE(editor.shows(sound.id));
     editor.didClose();
     open(editor, sound.id);
+}
+
+TEST_F(EditorTest, AShotTooLargeToHoldOpensReducedAndStaysWholeInTheHistory)
+{
+    const HistoryItem kept = keep(shot(u"Large"_s));
+    const QByteArray large = Testing::largePng();
+    const QString path = history + u"/"_s + Fennimor::uuidText(kept.id) + u"/picture.png"_s;
+    QFile picture(path);
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly | QIODevice::Truncate) && picture.write(large) == large.size());
+    picture.close();
+
+    const PeakMemory peak;
+    editor.open(kept.id);
+    ASSERT_TRUE(eventually([&] { return editor.model() != nullptr; }));
+    EXPECT_EQ(editor.model()->document().image.size(), QSize(8000, 8000));
+    EXPECT_EQ(editor.model()->document().size(), Fennimor::Size(8000, 8000));
+    ASSERT_TRUE(eventually([] { return Receipt::panel(); }));
+    EXPECT_EQ(card(), QStringList(u"This shot is too large to open whole, so it is shown reduced. Marks made on it are "
+                                  "not kept in the shot history."_s));
+    // Reduced, the marks may go out with a copy, but they do not take the place of the whole picture.
+    editor.model()->add(arrow());
+    EXPECT_TRUE(editor.wouldLoseMarks());
+    editor.keepMarks();
+    editor.didClose();
+    settle();
+    QFile stored(path);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), large);
+    constexpr qint64 mostBytes = qint64(768) << 20;
+    EXPECT_LT(peak.growth(), mostBytes) << "opening took " << (peak.growth() >> 20) << " MB";
 }
 
 TEST_F(EditorTest, ACopyKeepsTheMarksThatWentAndNotThoseMadeMeanwhile)
