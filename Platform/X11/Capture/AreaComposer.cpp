@@ -26,7 +26,16 @@ bool AreaComposer::compose(QImage& picture)
 
     QPainter painter(&picture);
     painter.translate(-area_.topLeft());
-    painter.setClipRegion(scene.bare);
+    // What the desktop itself shows there may change too, as a wallpaper or a page drawn on it.
+    if (const QRegion shown = scene.bare - scene.panels; !shown.isEmpty()) {
+        const QRect rect = shown.boundingRect();
+        const QImage desktop = reader_.read(rootWindow(), screen().root_depth, rect);
+        if (desktop.isNull())
+            return false;
+        painter.setClipRegion(shown);
+        painter.drawImage(rect.topLeft(), desktop);
+    }
+    painter.setClipRegion(scene.bare & scene.panels);
     painter.drawImage(area_.topLeft(), backdrop_);
     // The backdrop has these windows in it as they were then, which would shine through them.
     painter.setClipRegion(scene.seeThrough);
