@@ -66,18 +66,25 @@ void SlowPainter::draw()
     }
     xcb_connection_t* link = client_.link();
     const uint8_t depth = xcb_setup_roots_iterator(xcb_get_setup(link)).data->root_depth;
+    const auto width = uint16_t(picture.width());
+    const auto height = uint16_t(picture.height());
+    // Drawn off the screen first and then shown in one piece, as most programs do.
+    const xcb_pixmap_t pixmap = xcb_generate_id(link);
+    xcb_create_pixmap(link, depth, pixmap, window_, width, height);
     const xcb_gcontext_t context = xcb_generate_id(link);
-    xcb_create_gc(link, context, window_, 0, nullptr);
+    xcb_create_gc(link, context, pixmap, 0, nullptr);
     // A whole window is more than one request can carry.
     constexpr int bytesPerRequest = 1 << 18;
     const auto rowBytes = uint32_t(picture.bytesPerLine());
     const int rowsPerRequest = std::max(1, bytesPerRequest / int(rowBytes));
-    for (int y = 0; y < picture.height(); y += rowsPerRequest) {
-        const int rows = std::min(rowsPerRequest, picture.height() - y);
-        xcb_put_image(link, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, context, uint16_t(picture.width()), uint16_t(rows), 0,
-                      int16_t(y), 0, depth, rowBytes * rows, picture.constScanLine(y));
+    for (int y = 0; y < height; y += rowsPerRequest) {
+        const int rows = std::min(rowsPerRequest, height - y);
+        xcb_put_image(link, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, context, width, uint16_t(rows), 0, int16_t(y), 0, depth,
+                      rowBytes * rows, picture.constScanLine(y));
     }
+    xcb_copy_area(link, pixmap, window_, context, 0, 0, 0, 0, width, height);
     xcb_free_gc(link, context);
+    xcb_free_pixmap(link, pixmap);
     xcb_flush(link);
 }
 
