@@ -176,7 +176,8 @@ TEST_P(BrowserScrollJourney, APageWithAStickyHeaderAndFooterComesOutAsItIs)
     desktop.mouse().moveTo(area.center());
     desktop.mouse().moveTo(area.bottomRight() + QPoint(1, 1));
     if (isBusy) {
-        // The process that answers for the window: what the overlay uncovers shows its background meanwhile.
+        // The browser's own process answers for its window: until it goes on, what the closing overlay uncovers shows
+        // only the window's background.
         constexpr std::chrono::milliseconds busyFor(150);
         kill(browser, SIGSTOP);
         QTimer::singleShot(busyFor, [browser] { kill(browser, SIGCONT); });
