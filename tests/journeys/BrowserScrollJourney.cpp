@@ -3,8 +3,11 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <unistd.h>
+
+#include <csignal>
 
 namespace Testing {
 namespace {
@@ -97,24 +100,27 @@ struct Browsing {
     int scale;
     bool compositor;
     int windowWidth; ///< Of the browser's window, in points.
+    /// As on a slower machine, it draws the page again only a while after the overlay has gone.
+    bool isBusy = false;
 };
 
 void PrintTo(const Browsing& browsing, std::ostream* stream)
 {
     *stream << (browsing.goesUp ? "up" : "down") << " at scale " << browsing.scale
-            << (browsing.compositor ? " with" : " without") << " a compositor";
+            << (browsing.compositor ? " with" : " without") << " a compositor" << (browsing.isBusy ? ", busy" : "");
 }
 
 class BrowserScrollJourney : public testing::TestWithParam<Browsing> {};
 INSTANTIATE_TEST_SUITE_P(Chromium, BrowserScrollJourney,
-                         testing::Values(Browsing{false, 1, true, 915}, Browsing{true, 2, true, 915}));
+                         testing::Values(Browsing{false, 1, true, 915}, Browsing{true, 2, true, 915},
+                                         Browsing{false, 1, false, 915, true}, Browsing{true, 2, false, 915}));
 
 TEST_P(BrowserScrollJourney, APageWithAStickyHeaderAndFooterComesOutAsItIs)
 {
     const QString chromium = QStandardPaths::findExecutable(u"chromium"_s);
     if (chromium.isEmpty())
         GTEST_SKIP() << "Chromium is not installed";
-    const auto& [goesUp, scale, compositor, windowWidth] = GetParam();
+    const auto& [goesUp, scale, compositor, windowWidth, isBusy] = GetParam();
     TestDesktop desktop(
         forJourney({.size = QSize(1280, 900) * scale, .scale = double(scale), .compositor = compositor}));
     const QString file = desktop.home() + u"/page.html"_s;
@@ -127,7 +133,7 @@ TEST_P(BrowserScrollJourney, APageWithAStickyHeaderAndFooterComesOutAsItIs)
     // Its page would be read out on the accessibility bus too, where the test looks for Glimra's controls.
     headed << u"--disable-renderer-accessibility"_s << u"--window-position=0,0"_s
            << u"--window-size=%1,%2"_s.arg(windowWidth).arg(640) << u"--app=file://"_s + file;
-    desktop.start(QStringList{chromium} + headed);
+    const pid_t browser = desktop.start(QStringList{chromium} + headed).pid();
     QRect area;
     desktop.await("the page", [&] {
         const QImage screen = desktop.screenshot();
@@ -165,7 +171,18 @@ TEST_P(BrowserScrollJourney, APageWithAStickyHeaderAndFooterComesOutAsItIs)
     RunningGlimra glimra(desktop);
     glimra.openOverlay();
     desktop.keyboard().press("3");
-    desktop.mouse().drag(area.topLeft(), area.bottomRight() + QPoint(1, 1));
+    desktop.mouse().moveTo(area.topLeft());
+    desktop.mouse().hold();
+    desktop.mouse().moveTo(area.center());
+    desktop.mouse().moveTo(area.bottomRight() + QPoint(1, 1));
+    if (isBusy) {
+        // The browser's own process answers for its window: until it goes on, what the closing overlay uncovers shows
+        // only the window's background.
+        constexpr std::chrono::milliseconds busyFor(150);
+        kill(browser, SIGSTOP);
+        QTimer::singleShot(busyFor, [browser] { kill(browser, SIGCONT); });
+    }
+    desktop.mouse().release();
     ASSERT_TRUE(desktop.controls().await(u"Done"_s));
 
     // As a careful user does: a notch of the wheel or an arrow key at a time, each a different distance, and then a
@@ -178,6 +195,8 @@ TEST_P(BrowserScrollJourney, APageWithAStickyHeaderAndFooterComesOutAsItIs)
     };
     const QList<QByteArray> moves{"wheel", "arrow", "wheel", "wheel", "arrow", "arrow", "arrow", "wheel", "arrow"};
     desktop.mouse().moveTo(middle);
+    // The first frame, which is not taken before the page has been drawn again.
+    ASSERT_TRUE(eventually([&] { return showsHeight(0); }));
     for (int move = 0; scrolled() != end && move < 200; ++move) {
         const int before = scrolled();
         if (moves.at(move % moves.size()) == "wheel")

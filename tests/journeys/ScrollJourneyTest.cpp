@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "tests/desktop/SlowPainter.h"
 #include "tests/support/ScrollingPage.h"
 
 #include <QDirIterator>
@@ -6,15 +7,21 @@
 namespace Testing {
 namespace {
 
+using namespace std::chrono_literals;
+
 struct Scrolling {
     bool compositor;
     int scale;
     QList<int> positions;
+    /// How long after it was uncovered the page's program draws it.
+    std::chrono::milliseconds delay{0};
 };
 
 void PrintTo(const Scrolling& scrolling, std::ostream* stream)
 {
     *stream << "scale " << scrolling.scale << (scrolling.compositor ? " with" : " without") << " a compositor";
+    if (scrolling.delay > 0ms)
+        *stream << ", drawn " << scrolling.delay.count() << " ms late";
 }
 
 /// The picture of the one shot in the history, once its files are whole.
@@ -26,25 +33,56 @@ QImage keptPicture(const RunningGlimra& glimra)
     return file.open(QIODevice::ReadOnly) ? pixelsOf(file.readAll()) : QImage();
 }
 
-class ScrollJourney : public testing::TestWithParam<Scrolling> {};
-INSTANTIATE_TEST_SUITE_P(DownAndUp, ScrollJourney,
-                         testing::Values(Scrolling{false, 1, {0, 37, 38, 420, 533, 1001, 1300}},
-                                         Scrolling{true, 2, {1300, 1211, 800, 797, 402, 90}}));
-
-TEST_P(ScrollJourney, ThePageComesOutPixelForPixelWithTheControlsLyingOverIt)
+/// Chooses the area in the scroll mode, and returns the Done button.
+std::optional<Control> startScrollCapture(TestDesktop& desktop, RunningGlimra& glimra, const QRect& area)
 {
-    const auto& [compositor, scale, positions] = GetParam();
-    TestDesktop desktop(forJourney({.scale = double(scale), .compositor = compositor}));
-    const QRect area(20, 40, 1240, 700);
-    const ScrollingPage page(area.size(), 1300);
-    ForeignWindow reader(desktop, {.geometry = area, .picture = page.at(positions.first())});
-    reader.activate();
-    RunningGlimra glimra(desktop);
-
     glimra.openOverlay();
     desktop.keyboard().press("3");
     desktop.mouse().drag(area.topLeft(), area.bottomRight() + QPoint(1, 1));
-    const auto done = desktop.controls().await(u"Done"_s);
+    return desktop.controls().await(u"Done"_s);
+}
+
+/// Shows the page at each position in turn, each time until the controls tell the height stitched so far, and ends
+/// the capture with Return.
+[[nodiscard]] bool scrollThrough(TestDesktop& desktop, const QRect& area, int scale, const QList<int>& positions,
+                                 const std::function<void(int)>& show)
+{
+    for (const int position : positions) {
+        show(position);
+        const int height = area.height() + std::abs(position - positions.first());
+        if (!desktop.controls().await(u"\u2066%1 × %2\u2069"_s.arg(area.width() / scale).arg(height / scale))) {
+            ADD_FAILURE() << "The height stays short at " << position;
+            return false;
+        }
+    }
+    desktop.keyboard().press("Return");
+    return true;
+}
+
+class ScrollJourney : public testing::TestWithParam<Scrolling> {};
+INSTANTIATE_TEST_SUITE_P(DownAndUp, ScrollJourney,
+                         testing::Values(Scrolling{false, 1, {0, 37, 38, 420, 533, 1001, 1300}},
+                                         Scrolling{true, 2, {1300, 1211, 800, 797, 402, 90}},
+                                         // Later than the server's fill of the background makes the capture wait.
+                                         Scrolling{false, 1, {0, 37, 38, 420, 533, 1001, 1300}, 150ms}));
+
+TEST_P(ScrollJourney, ThePageComesOutPixelForPixelWithTheControlsLyingOverIt)
+{
+    const auto& [compositor, scale, positions, delay] = GetParam();
+    TestDesktop desktop(forJourney({.scale = double(scale), .compositor = compositor}));
+    const QRect area(20, 40, 1240, 700);
+    const ScrollingPage page(area.size(), 1300);
+    const bool isLate = delay > 0ms;
+    ForeignWindow reader(desktop, {.geometry = area, .picture = isLate ? QImage() : page.at(positions.first())});
+    std::optional<SlowPainter> painter;
+    if (isLate) {
+        painter.emplace(desktop, reader.id(), delay, page.at(positions.first()));
+        desktop.await("the page", [&] { return desktop.screenshot(area) == page.at(positions.first()); });
+    }
+    reader.activate();
+    RunningGlimra glimra(desktop);
+
+    const auto done = startScrollCapture(desktop, glimra, area);
     ASSERT_TRUE(done);
     EXPECT_TRUE(area.contains(desktop.toPixels(done->bounds.center())));
 
@@ -56,20 +94,39 @@ TEST_P(ScrollJourney, ThePageComesOutPixelForPixelWithTheControlsLyingOverIt)
     const xcb_keycode_t pageDown = desktop.keyboard().keycodeOf("Next");
     EXPECT_TRUE(eventually([&] { return reader.clickCount() == 1 && reader.keysPressed().endsWith(pageDown); }));
 
-    for (const int position : positions) {
-        reader.setPicture(page.at(position));
-        const int height = area.height() + std::abs(position - positions.first());
-        ASSERT_TRUE(desktop.controls().await(u"\u2066%1 × %2\u2069"_s.arg(area.width() / scale).arg(height / scale)))
-            << position;
-    }
-    desktop.keyboard().press("Return");
-
+    ASSERT_TRUE(scrollThrough(desktop, area, scale, positions, [&](int position) {
+        if (painter)
+            painter->setPicture(page.at(position));
+        else
+            reader.setPicture(page.at(position));
+    }));
     const auto [top, bottom] = std::ranges::minmax(positions);
     EXPECT_TRUE(keptPicture(glimra) == page.between(top, bottom));
     EXPECT_TRUE(reader.keysPressed().endsWith(pageDown));
 
     // Return belongs to the other programs again.
     EXPECT_TRUE(reader.grabKey(desktop.keyboard().keycodeOf("Return"), 0));
+}
+
+// As a program does that draws on the root window, or one that sets the wallpaper.
+TEST(ScrollJourney, APageDrawnOnTheDesktopItselfComesOutPixelForPixel)
+{
+    TestDesktop desktop(forJourney());
+    const QRect area(20, 40, 1000, 700);
+    const ScrollingPage page(area.size(), 900);
+    const auto show = [&](int position) {
+        QImage wallpaper(desktop.x().bounds().size(), QImage::Format_RGB32);
+        wallpaper.fill(TestDesktop::plainWallpaper);
+        QPainter(&wallpaper).drawImage(area.topLeft(), page.at(position));
+        desktop.setWallpaper(wallpaper);
+    };
+    const QList<int> positions{0, 60, 61, 402, 900};
+    show(positions.first());
+    RunningGlimra glimra(desktop);
+
+    ASSERT_TRUE(startScrollCapture(desktop, glimra, area));
+    ASSERT_TRUE(scrollThrough(desktop, area, 1, positions, show));
+    EXPECT_TRUE(keptPicture(glimra) == page.between(positions.first(), positions.last()));
 }
 
 } // namespace

@@ -26,7 +26,18 @@ bool AreaComposer::compose(QImage& picture)
 
     QPainter painter(&picture);
     painter.translate(-area_.topLeft());
-    painter.setClipRegion(scene.bare);
+    // What the desktop itself shows may change too, as a wallpaper or a page drawn on it. Beyond its edge, as while
+    // the displays change, it cannot be read.
+    const QRegion shown = (scene.bare - scene.panels) & desktopRect(rootWindow(), link_->get());
+    if (!shown.isEmpty()) {
+        const QRect rect = shown.boundingRect();
+        const QImage desktop = reader_.read(rootWindow(), screen().root_depth, rect);
+        if (desktop.isNull())
+            return false;
+        painter.setClipRegion(shown);
+        painter.drawImage(rect.topLeft(), desktop);
+    }
+    painter.setClipRegion(scene.bare - shown);
     painter.drawImage(area_.topLeft(), backdrop_);
     // The backdrop has these windows in it as they were then, which would shine through them.
     painter.setClipRegion(scene.seeThrough);

@@ -10,7 +10,7 @@ namespace Platform::X11 {
 /// on the screen, so reading the screen would show them.
 class AreaComposer {
 public:
-    /// The backdrop is an earlier picture of the area, and stands for the parts where no window is.
+    /// The backdrop is an earlier picture of the area. It stands for the bare desktop under the panels, which hide it.
     AreaComposer(std::shared_ptr<Link> link, const QRect& area, QImage backdrop);
 
     /// Paints the area as it is now over the whole of a picture of its size. False when a window's pixels could not be
@@ -26,7 +26,7 @@ private:
     struct Scene {
         QList<Layer> layers; ///< From the bottom up.
         QRegion panels;
-        QRegion bare; ///< Without any window.
+        QRegion bare; ///< Without any window but the panels.
         QRegion seeThrough; ///< With only translucent ones.
     };
 

@@ -9,6 +9,10 @@ namespace {
 constexpr std::chrono::milliseconds frameInterval(50);
 /// One failure is a window that closed or changed its size just then.
 constexpr int mostFailuresInARow = 4;
+/// Longer than a busy program takes to draw what the server has just filled in with its background.
+constexpr std::chrono::milliseconds restBeforeFirstFrame(200);
+/// From the uncovering: an animation in the area must not hold the stream back.
+constexpr std::chrono::milliseconds longestWaitForRest(1000);
 
 } // namespace
 
@@ -56,15 +60,19 @@ std::error_code AreaStream::run(const QRect& area, QImage backdrop, const QRegio
 {
     if (!pixelLink_->canComposite())
         return CaptureError::unreadable;
-    const bool isComposited = selectionOwner(compositorSelection(), pixelLink_->get()) != XCB_NONE;
-    if (!isComposited && !awaitRepaintOfDesktop(*pixelLink_, traces & area).isEmpty())
+    // Without a compositor, what a panel covered is drawn again by the programs it belongs to.
+    const bool mustAwaitRepaint =
+        !(traces & area).isEmpty() && selectionOwner(compositorSelection(), pixelLink_->get()) == XCB_NONE;
+    const QDeadlineTimer restedBy(longestWaitForRest);
+    if (mustAwaitRepaint && !awaitRepaintOfDesktop(*pixelLink_, traces & area).isEmpty())
         return CaptureError::unreadable;
+
+    AreaComposer composer(pixelLink_, area, std::move(backdrop));
+    QImage frame = mustAwaitRepaint ? awaitRest(composer, area.size(), restedBy) : QImage();
 
     const xcb_damage_damage_t damage = xcb_generate_id(changeLink_->get());
     xcb_damage_create(changeLink_->get(), damage, rootWindow(), XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES);
-    AreaComposer composer(pixelLink_, area, std::move(backdrop));
     QImage sent;
-    QImage frame;
     for (int failures = 0; failures < mostFailuresInARow && changeLink_->isUsable();) {
         xcb_damage_subtract(changeLink_->get(), damage, XCB_NONE, XCB_NONE);
         synchronize(changeLink_->get());
@@ -85,6 +93,26 @@ std::error_code AreaStream::run(const QRect& area, QImage backdrop, const QRegio
             awaitChange(damage, area);
     }
     return CaptureError::unreadable;
+}
+
+// Every later frame is measured against the first, so that one must not show a program that has only begun to draw
+// again: some fill in their background at once and their content much later. What our panels cover changes only in the
+// windows' own pixels, out of sight of the damage on the desktop, so this compares pictures.
+QImage AreaStream::awaitRest(AreaComposer& composer, QSize size, QDeadlineTimer cap)
+{
+    QImage seen;
+    QImage now(size, QImage::Format_RGB32);
+    QDeadlineTimer rested(restBeforeFirstFrame);
+    while (!rested.hasExpired() && !cap.hasExpired() && changeLink_->isUsable()) {
+        if (composer.compose(now) && now != seen) {
+            std::swap(now, seen);
+            if (now.isNull())
+                now = QImage(size, QImage::Format_RGB32);
+            rested = QDeadlineTimer(restBeforeFirstFrame);
+        }
+        changeLink_->sleepUntil(std::min(QDeadlineTimer(frameInterval, Qt::PreciseTimer), cap));
+    }
+    return now;
 }
 
 void AreaStream::awaitChange(xcb_damage_damage_t damage, const QRect& area)

@@ -10,6 +10,8 @@
 
 namespace Platform::X11 {
 
+class AreaComposer;
+
 /// Streams an area of the desktop from a thread that sleeps until something is painted there.
 class AreaStream final : public QObject, public FrameStream {
 public:
@@ -23,6 +25,8 @@ public:
 
 private:
     std::error_code run(const QRect& area, QImage backdrop, const QRegion& traces);
+    /// Until the area has looked the same for a while, or the cap has passed. Returns a picture to compose into.
+    QImage awaitRest(AreaComposer& composer, QSize size, QDeadlineTimer cap);
     void awaitChange(xcb_damage_damage_t damage, const QRect& area);
     void stop();
     void notifyStarted();

@@ -1,10 +1,13 @@
 #include "Scenery.h"
+#include "tests/desktop/SlowPainter.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QTimer>
 
 using namespace Platform;
 using namespace Testing;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -83,6 +86,64 @@ TEST_P(Streams, ShowTheBareDesktopAndAForeignMenu)
         EXPECT_TRUE(recording.reaches(desktop.screenshot(area)));
     }
     EXPECT_TRUE(recording.reaches(before));
+}
+
+TEST_P(Streams, ShowTheBareDesktopAsItIsNowButUnderOurPanelsAsTheStillHadIt)
+{
+    const QImage before = pattern({1280, 800}, 0);
+    const QImage after = pattern({1280, 800}, 1);
+    desktop.setWallpaper(before);
+    ASSERT_TRUE(eventually([&] { return desktop.screenshot() == before; }));
+    const DisplayStill still = takeStills(*capture).value(0);
+    const PlainPanel controls({300, 300, 100, 100});
+    ASSERT_TRUE(controls.appears(desktop));
+
+    const QRect area(200, 200, 400, 300);
+    Recording recording(*capture, still, area);
+    ASSERT_TRUE(recording.reaches(before.copy(area)));
+    desktop.setWallpaper(after);
+    QImage expected = after.copy(area);
+    QPainter(&expected).drawImage(QPoint(100, 100), before.copy(300, 300, 100, 100));
+    EXPECT_TRUE(recording.reaches(expected));
+}
+
+// Without a compositor, the programs under a panel that has closed draw that part again, some of them much later than
+// the server fills it in with their background.
+TEST(Stream, BeginsOnceWhatAClosedPanelCoveredHasBeenDrawnAgain)
+{
+    const TestDesktop desktop({.bus = false});
+    const auto capture = ScreenCapture::create();
+    const QImage page = pattern({500, 400});
+    const ForeignWindow window(desktop, {.geometry = {100, 100, 500, 400}, .isManaged = false});
+    const SlowPainter painter(desktop, window.id(), 150ms, page);
+    ASSERT_TRUE(eventually([&] { return desktop.screenshot(window.geometry()) == page; }));
+    const DisplayStill still = takeStills(*capture).value(0);
+    PlainPanel overlay({0, 0, 1280, 800});
+    ASSERT_TRUE(overlay.appears(desktop));
+
+    overlay.hide();
+    Recording recording(*capture, still, {120, 130, 401, 300});
+    ASSERT_TRUE(recording.reaches(page.copy(20, 30, 401, 300)));
+    EXPECT_EQ(recording.frames().size(), 1);
+}
+
+TEST(Stream, BeginsOverAnAnimationThatNeverRests)
+{
+    const TestDesktop desktop({.bus = false});
+    const auto capture = ScreenCapture::create();
+    PaintedWindow spinner({100, 100, 200, 200}, pattern({200, 200}));
+    ASSERT_TRUE(spinner.appears(desktop));
+    QTimer turning;
+    QObject::connect(&turning, &QTimer::timeout,
+                     [&spinner, turn = 0]() mutable { spinner.setPicture(pattern({200, 200}, ++turn % 3)); });
+    turning.start(20ms);
+    const DisplayStill still = takeStills(*capture).value(0);
+    PlainPanel overlay({0, 0, 1280, 800});
+    ASSERT_TRUE(overlay.appears(desktop));
+
+    overlay.hide();
+    Recording recording(*capture, still, {50, 50, 300, 300});
+    EXPECT_TRUE(eventually([&] { return recording.starts == 1; }));
 }
 
 TEST(Stream, HasTheAreasPixelsAtAFractionalScaleAndAtMostTwentyFramesASecond)
