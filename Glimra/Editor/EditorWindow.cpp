@@ -22,8 +22,9 @@ namespace {
 const QString frameName = u"editor"_s;
 constexpr QSize startingSize(1160, 700);
 constexpr QSize smallestSize(1010, 560);
-/// What a window manager's frame takes at most around a window, until this one has a frame to measure.
-constexpr QMargins assumedFrame(4, 32, 4, 4);
+/// What a window manager's frame takes at most around a window, until this one has a frame to measure. Openbox's grip
+/// along the bottom takes 5 pixels.
+constexpr QMargins assumedFrame(8, 32, 8, 8);
 
 /// The window's own rectangle, shrunk and then moved as little as it takes for it and its frame to lie within `room`.
 QRect fitted(QRect window, const QMargins& frame, const QRect& room)
@@ -241,8 +242,10 @@ void EditorWindow::showEvent(QShowEvent* event)
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // A window on screen has its frame, which may take more or less room than was assumed for it.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && unframedFit_ && frameGeometry() != geometry()) {
+    // A window on screen has its frame, which may take more or less room than was assumed for it. On a busy desktop
+    // the frame can come after the first picture, with the manager's move of the window.
+    const bool mayBeFramed = event->type() == QEvent::Expose || event->type() == QEvent::Move;
+    if (watched == windowHandle() && mayBeFramed && unframedFit_ && frameGeometry() != geometry()) {
         fitScreen(*std::exchange(unframedFit_, std::nullopt));
     }
     return AppWindow::eventFilter(watched, event);
