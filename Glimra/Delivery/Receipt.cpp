@@ -75,15 +75,16 @@ void open(const Kept& shot)
         emit DeliveryEvents::shared().editRequested({picture, shot.scale}, std::nullopt);
 }
 
+Fennimor::Result<QString> fileToDrag(const Kept& shot)
+{
+    if (shot.saved)
+        return *shot.saved;
+    return shot.png.isEmpty() ? Output::dragFile(shot.picture, shot.scale) : Output::dragFile(shot.png);
+}
+
 void drag(const Kept& shot, const QPixmap& thumbnail)
 {
-    Fennimor::Result<QString> file = Fennimor::Error(std::make_error_code(std::errc::invalid_argument));
-    if (shot.saved)
-        file = *shot.saved;
-    else if (!shot.png.isEmpty())
-        file = Output::dragFile(shot.png);
-    else
-        file = Output::dragFile(shot.picture, shot.scale);
+    const Fennimor::Result<QString> file = fileToDrag(shot);
     if (!file)
         return;
     auto* data = new QMimeData;
