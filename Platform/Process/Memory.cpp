@@ -11,10 +11,9 @@ void prepareHeap()
     constexpr int arenas = 2;
     mallopt(M_ARENA_MAX, arenas);
 
-    // Pictures, their grey copies and the tiles that the overlay draws with get pages of their own, which go back to
-    // the system the moment they are freed: the overlay alone left 50 MiB in the heap until the next trim. Their next
-    // use pays for fresh pages, about 9 ms for a selection of 3680x1880, where a trim of the whole heap takes 2 ms and
-    // leaves that cost the same.
+    // Pictures, their grey copies and every other block of 256 KiB or more get pages of their own, which go back to
+    // the system the moment they are freed. Their next use pays for fresh pages, about 9 ms for a selection of
+    // 3680x1880, where a trim of the whole heap takes 2 ms and leaves that cost the same.
     constexpr int ownPagesFrom = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
 }
