@@ -2,6 +2,7 @@
 
 #include "Dorravan/Text/Barcodes.h"
 #include "Dorravan/Text/Grey.h"
+#include "Dorravan/Text/Recognition/EnginePool.h"
 #include "Dorravan/Text/Recognition/Recogniser.h"
 #include "Dorravan/Text/Recognition/Threads.h"
 #include "Dorravan/Text/Strips.h"
@@ -103,6 +104,11 @@ void warmUp()
     QImage blank(side, side, QImage::Format_RGB32);
     blank.fill(Qt::white);
     std::ignore = read(blank, 1, Codes::read);
+}
+
+void rest()
+{
+    EnginePool::shared().renew();
 }
 
 } // namespace Dorravan::TextReader

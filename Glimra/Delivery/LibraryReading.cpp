@@ -82,6 +82,9 @@ void Library::finishReading()
 {
     readingID_.reset();
     readNext();
+    // Once the backlog is read, the recogniser lets go of what the largest of its pages needed.
+    if (!readingID_)
+        idleQueue().start(Dorravan::TextReader::rest);
 }
 
 } // namespace Glimra
