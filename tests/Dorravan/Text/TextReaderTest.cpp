@@ -218,6 +218,21 @@ TEST(TextReader, AReadingKeepsNoColourCopyOfAPictureHandedOver)
     EXPECT_EQ(reading.error().code, std::errc::operation_canceled);
 }
 
+TEST(TextReader, ReadsAsBeforeAfterEachRestAndARestLeavesAReadingAlone)
+{
+    const Page page = pageOfLines(2);
+    const QString text = page.reading().text;
+    for (int round = 0; round < 3; ++round) {
+        rest();
+        EXPECT_EQ(page.reading().text, text);
+    }
+    const Page longPage = pageOfLines(200);
+    auto reading = std::async(std::launch::async, [&] { return read(longPage.picture, 1, Codes::skip); });
+    rest();
+    ASSERT_TRUE(reading.get());
+    EXPECT_EQ(page.reading().text, text);
+}
+
 // These need a process in which nothing has been read yet, and look at what it prints.
 class TextReaderProcess : public testing::Test {
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
