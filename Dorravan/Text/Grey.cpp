@@ -72,6 +72,13 @@ QImage cut(const QImage& readable, int top, int height)
     return grey;
 }
 
+QImage band(const QImage& grey, int top, int height)
+{
+    if (top == 0 && height == grey.height())
+        return grey;
+    return {grey.constScanLine(top), grey.width(), height, grey.bytesPerLine(), QImage::Format_Grayscale8};
+}
+
 QImage upscaled(const QImage& grey)
 {
     constexpr int reach = 2;

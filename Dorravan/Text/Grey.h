@@ -13,6 +13,9 @@ QImage readable(const QImage& picture);
 /// Null when there is no memory for it.
 QImage cut(const QImage& readable, int top, int height);
 
+/// Some rows of a grey picture, which they share: use them only while it lives.
+QImage band(const QImage& grey, int top, int height);
+
 /// Twice as wide and as high, by cubic interpolation. Null when there is no memory for it.
 QImage upscaled(const QImage& grey);
 

@@ -2,6 +2,7 @@
 
 #include "Dorravan/Text/Barcodes.h"
 #include "Dorravan/Text/Grey.h"
+#include "Dorravan/Text/Recognition/EnginePool.h"
 #include "Dorravan/Text/Recognition/Recogniser.h"
 #include "Dorravan/Text/Recognition/Threads.h"
 #include "Dorravan/Text/Strips.h"
@@ -109,15 +110,12 @@ Result<Harvest> readOnce(Recogniser& recogniser, const QImage& grey, double scal
     return harvest;
 }
 
-Result<Reading> readStrips(const QImage& picture, double scale, Codes codes, const Cancellation& stop)
+Result<Reading> readStrips(const QImage& grey, double scale, Codes codes, const Cancellation& stop)
 {
     Recogniser recogniser(stop);
     Harvest whole;
-    for (const Strip& strip : stripsOf(picture.size(), scale)) {
-        const QImage grey = Grey::cut(picture, strip.top, strip.height);
-        if (grey.isNull())
-            return Error(std::make_error_code(std::errc::not_enough_memory));
-        const Result<Harvest> part = readOnce(recogniser, grey, scale, codes);
+    for (const Strip& strip : stripsOf(grey.size(), scale)) {
+        const Result<Harvest> part = readOnce(recogniser, Grey::band(grey, strip.top, strip.height), scale, codes);
         if (recogniser.cancellation().stop_requested())
             return Error(std::make_error_code(std::errc::operation_canceled));
         if (!part)
@@ -129,14 +127,19 @@ Result<Reading> readStrips(const QImage& picture, double scale, Codes codes, con
 
 } // namespace
 
-Result<Reading> read(const QImage& picture, double scale, Codes codes, const Cancellation& stop)
+Result<Reading> read(QImage picture, double scale, Codes codes, const Cancellation& stop)
 {
-    const QImage readable = Grey::readable(picture);
+    QImage readable = Grey::readable(std::exchange(picture, {}));
     if (readable.isNull())
         return Error(ShotError::emptyPicture);
     Result<Reading> reading;
     // A thread's priority cannot be raised again, so the caller's is left alone.
-    startAtLowPriority([&] { reading = readStrips(readable, scale, codes, stop); }).join();
+    startAtLowPriority([&] {
+        const QImage grey = Grey::cut(readable, 0, readable.height());
+        readable = QImage();
+        reading = grey.isNull() ? Error(std::make_error_code(std::errc::not_enough_memory))
+                                : readStrips(grey, scale, codes, stop);
+    }).join();
     return reading;
 }
 
@@ -146,6 +149,11 @@ void warmUp()
     QImage blank(side, side, QImage::Format_RGB32);
     blank.fill(Qt::white);
     std::ignore = read(blank, 1, Codes::read);
+}
+
+void rest()
+{
+    EnginePool::shared().renew();
 }
 
 } // namespace Dorravan::TextReader

@@ -41,9 +41,16 @@ enum class Codes { skip, read };
 ///
 /// Fails with `std::errc::operation_canceled` soon after `stop` is requested or the program begins to quit, and with
 /// another error when there is no picture, no language model, or recognition breaks down.
-Result<Reading> read(const QImage& picture, double scale, Codes codes, const Fennimor::Cancellation& stop = {});
+///
+/// It keeps only a grey copy of the picture while it reads: a picture handed over with `std::move` is freed as soon as
+/// that copy is made.
+Result<Reading> read(QImage picture, double scale, Codes codes, const Fennimor::Cancellation& stop = {});
 
 /// Loads the recogniser, so that the first real reading does not wait for it. Blocks like `read`.
 void warmUp();
+
+/// Lets go of what the readings so far left in the recogniser, which stays loaded. Call it when no reading is
+/// expected soon; it does nothing while one runs. Blocks like `read`.
+void rest();
 
 } // namespace Dorravan::TextReader

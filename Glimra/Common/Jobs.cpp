@@ -4,16 +4,44 @@
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QPromise>
+#include <QThread>
 
 namespace Glimra {
 
+namespace {
+
+/// As the application's child, a pool waits for its jobs last of all, after the text reader has been told to stop.
+QThreadPool& applicationPool(QPointer<QThreadPool>& pool, int mostThreads = 0,
+                             QThread::Priority priority = QThread::InheritPriority)
+{
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        if (mostThreads > 0)
+            pool->setMaxThreadCount(mostThreads);
+        pool->setThreadPriority(priority);
+    }
+    return *pool;
+}
+
+} // namespace
+
 QThreadPool& backgroundPool()
 {
-    // As the application's child it waits for its jobs last of all, after the text reader has been told to stop.
     static QPointer<QThreadPool> pool;
-    if (!pool)
-        pool = new QThreadPool(QCoreApplication::instance());
-    return *pool;
+    return applicationPool(pool);
+}
+
+QThreadPool& deliveryPool()
+{
+    static QPointer<QThreadPool> pool;
+    return applicationPool(pool);
+}
+
+QThreadPool& idleQueue()
+{
+    // On Linux the idle class of the scheduler, which the threads that a job starts inherit.
+    static QPointer<QThreadPool> pool;
+    return applicationPool(pool, 1, QThread::IdlePriority);
 }
 
 Job::Job(QObject* receiver, QThreadPool& pool, std::function<void(const Cancellation&)> work,

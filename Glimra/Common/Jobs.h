@@ -37,8 +37,15 @@ public:
 };
 
 /// Where jobs run by default. It is not Qt's global pool: `QPainter` hands parts of its fills to that one and waits
-/// for them, so long jobs there would stall the GUI thread. Ask for it on the GUI thread.
+/// for them, so long jobs there would stall the GUI thread. Ask for it, and the two below, on the GUI thread.
 QThreadPool& backgroundPool();
+
+/// Where copies, saves and pins are made, so that they never wait behind other work.
+QThreadPool& deliveryPool();
+
+/// Runs one job at a time, on a thread that gets the processor only when nothing else wants it: work that nobody waits
+/// for, such as reading the text of the history's shots.
+QThreadPool& idleQueue();
 
 /// Runs `work(const Cancellation&)` on the pool, then `done(result)` on the receiver's thread. The work always runs;
 /// `done` does not when the job was cancelled or the receiver is gone. Work without a result has a `done()`.

@@ -18,7 +18,7 @@ Answer keepAfterwards(const ShotDocument& document, const ShotSource& source, bo
         }
         Library::shared().add(document, source, [=, out = *result](const std::optional<HistoryItem>& item) {
             if (showsCard)
-                Receipt::show(Receipt::Shot{out.picture, document.scale(), document.size(), item, out.file});
+                Receipt::show(Receipt::Shot{out.picture, document.scale(), document.size(), item, out.file, out.png});
         });
     };
 }

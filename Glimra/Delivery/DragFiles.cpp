@@ -35,7 +35,11 @@ Result<QString> dragFile(const QImage& picture, double scale)
     const Result<QByteArray> png = PictureFile::encode(picture, scale, PictureFile::Format::png);
     if (!png)
         return png.error();
+    return dragFile(*png);
+}
 
+Result<QString> dragFile(const QByteArray& png)
+{
     // Pruning through a link would remove the files of whatever folder it names.
     if (QFileInfo(dragFolder()).isSymLink())
         removeDragFolder();
@@ -49,7 +53,7 @@ Result<QString> dragFile(const QImage& picture, double scale)
     Platform::after(lifetime, qApp, [folder] { std::ignore = SafeFiles::remove(folder); });
 
     const QString path = folder + u'/' + fileName(Platform::Clock::shared().now()) + u".png"_s;
-    if (const Result<> written = SafeFiles::writeNew(path, *png, SafeFiles::Access::ownerOnly); !written)
+    if (const Result<> written = SafeFiles::writeNew(path, png, SafeFiles::Access::ownerOnly); !written)
         return written.error();
     return path;
 }

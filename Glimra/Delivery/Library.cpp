@@ -6,6 +6,7 @@
 #include "Glimra/Delivery/Receipt.h"
 #include "Platform/Clock.h"
 #include "Platform/PerApplication.h"
+#include "Platform/Process/Memory.h"
 
 #include <QPointer>
 
@@ -290,6 +291,9 @@ void Library::answerWaiters()
 {
     if (pendingCount_ > 0)
         return;
+    // The deliveries and the writes have ended, and most of what they used is free: the rest goes back to the system,
+    // off the GUI thread.
+    deliveryPool().start(Platform::Memory::giveBack);
     for (const auto& waiter : std::exchange(waiters_, {}))
         waiter();
 }

@@ -93,7 +93,6 @@ private:
 
     void queueUnreadShots();
     void readNext();
-    void read(const Unread& shot, const ShotDocument& document);
     void storeText(const Unread& shot, const QString& text);
     void finishReading();
 
@@ -105,7 +104,7 @@ private:
     int pendingCount_ = 0;
     std::vector<std::function<void()>> waiters_;
 
-    // These two belong to `storeQueue_`.
+    // These two belong to `storeQueue_`, but for the loading of a shot that is read.
     Dorravan::HistoryStore store_;
     QSet<QUuid> hiddenButUnwritten_; ///< Their stored titles may still say what was hidden.
     SerialQueue storeQueue_;
@@ -115,14 +114,14 @@ private:
     Job reading_;
 };
 
-/// Runs `work()` in the background and then `done(result)`. Nothing cancels it, and quitting waits for both.
+/// Runs `work()` among the deliveries and then `done(result)`. Nothing cancels it, and quitting waits for both.
 template <typename Work, typename Done>
 void runPending(Work work, Done done)
 {
     Library& library = Library::shared();
     runInBackground(
         &library, [work = std::move(work)](const Cancellation&) { return work(); },
-        [done = std::move(done), pending = library.track()](const auto& result) { done(result); })
+        [done = std::move(done), pending = library.track()](const auto& result) { done(result); }, deliveryPool())
         .detach();
 }
 

@@ -1,5 +1,6 @@
 // How the library reads the text of its shots: one at a time, each loaded when its turn comes, so that a backlog holds
-// no pictures. Every failure is silent and costs only that shot its text, until the next launch.
+// no pictures, and only while nothing else wants the processor, so that copies and saves never wait for it. Every
+// failure is silent and costs only that shot its text, until the next launch.
 
 #include "Dorravan/History/ShotTitle.h"
 #include "Dorravan/Text/TextReader.h"
@@ -9,13 +10,16 @@
 namespace Glimra {
 namespace {
 
-std::optional<QString> textOf(const Dorravan::ShotDocument& document, const Cancellation& stop)
+std::optional<QString> textOf(Dorravan::ShotDocument document, const Cancellation& stop)
 {
     using namespace Dorravan;
-    const Result<QImage> picture = document.flattened();
+    Result<QImage> picture = document.flattened();
     if (!picture)
         return std::nullopt;
-    const auto reading = TextReader::read(*picture, document.scale(), TextReader::Codes::skip, stop);
+    const double scale = document.scale();
+    // The reader keeps only a grey copy of the finished picture, once nothing else holds it.
+    document = {};
+    const auto reading = TextReader::read(*std::move(picture), scale, TextReader::Codes::skip, stop);
     return reading ? std::optional(reading->text) : std::nullopt;
 }
 
@@ -43,23 +47,24 @@ void Library::readNext()
     const Unread shot = std::move(unread_.front());
     unread_.pop_front();
     readingID_ = shot.id;
-    reading_ = document(shot.id, this, [this, shot](const Dorravan::Result<ShotDocument>& document) {
-        if (document)
-            read(shot, *document);
-        else
-            finishReading();
-    });
-}
-
-void Library::read(const Unread& shot, const ShotDocument& document)
-{
+    // Loading a shot reads its files and changes nothing that the store's queue keeps, which is left to the writes.
+    // A write that replaces the files meanwhile gives the shot a new version, and the text read here is dropped.
+    const auto read = [this, id = shot.id](const Cancellation& stop) -> std::optional<QString> {
+        std::optional<QString> text;
+        if (Dorravan::Result<ShotDocument> document = store_.document(id); document && !stop.stop_requested())
+            text = textOf(*std::move(document), stop);
+        // The shot's pictures and most of what the reading allocated are free by now.
+        Platform::Memory::giveBack();
+        return text;
+    };
     reading_ = runInBackground(
-        this, [document](const Cancellation& stop) { return textOf(document, stop); },
+        this, read,
         [this, shot](const std::optional<QString>& text) {
             if (text)
                 storeText(shot, *text);
             finishReading();
-        });
+        },
+        idleQueue());
 }
 
 void Library::storeText(const Unread& shot, const QString& text)
@@ -77,9 +82,9 @@ void Library::finishReading()
 {
     readingID_.reset();
     readNext();
-    // The reading is the last and largest of the work that a shot brings, and its threads have ended.
+    // Once the backlog is read, the recogniser lets go of what the largest of its pages needed.
     if (!readingID_)
-        Platform::Memory::giveBack();
+        idleQueue().start(Dorravan::TextReader::rest);
 }
 
 } // namespace Glimra

@@ -82,7 +82,7 @@ void copy(const ShotDocument& document, Answer done)
                    else if (!Platform::Clipboard::shared().setPicture(png->data))
                        done(ShotError::cannotEncode);
                    else
-                       done(Delivered{png->picture});
+                       done(Delivered{png->picture, std::nullopt, png->data});
                });
 }
 
@@ -98,7 +98,7 @@ void save(const ShotDocument& document, Answer done)
             writeUnderFreeName(encoded->data, folder, name, PictureFile::fileExtension(format));
         if (!path)
             return path.error();
-        return Delivered{encoded->picture, *path};
+        return Delivered{encoded->picture, *path, format == PictureFile::Format::png ? encoded->data : QByteArray()};
     };
     runPending(write, std::move(done));
 }

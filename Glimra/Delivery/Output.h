@@ -19,6 +19,7 @@ namespace Output {
 struct Delivered {
     QImage picture; ///< Finished, with its marks.
     std::optional<QString> file;
+    QByteArray png; ///< The picture as PNG, where one was made: for a copy, what the clipboard holds.
 };
 using Answer = std::function<void(const Dorravan::Result<Delivered>&)>;
 
@@ -43,6 +44,8 @@ QString fileName(const QDateTime& date);
 
 /// Writes a PNG that can be dragged into another program, and removes it an hour later. Returns its path.
 Dorravan::Result<QString> dragFile(const QImage& picture, double scale);
+/// The same, of a picture that is PNG already.
+Dorravan::Result<QString> dragFile(const QByteArray& png);
 QString dragFolder();
 void removeDragFolder();
 

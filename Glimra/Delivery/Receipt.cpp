@@ -1,5 +1,6 @@
 #include "Glimra/Delivery/Receipt.h"
 
+#include "Dorravan/Pictures/PictureFile.h"
 #include "Glimra/Delivery/Cards/CardPresenter.h"
 #include "Glimra/Delivery/Cards/Flight.h"
 #include "Glimra/Delivery/Cards/ReceiptCard.h"
@@ -40,18 +41,53 @@ QString logAndWord(const Fennimor::Error& error, Place place)
     return failureMessage();
 }
 
-void open(const Shot& shot)
+/// What a card holds on to while it shows, in place of a whole picture where it can.
+struct Kept {
+    double scale = 1;
+    std::optional<QUuid> id;
+    std::optional<QString> saved;
+    QByteArray png;
+    QImage picture;
+};
+
+Kept keptOf(const Shot& shot)
 {
-    dismiss();
+    Kept kept{.scale = shot.scale, .saved = shot.saved};
     if (shot.item)
-        emit DeliveryEvents::shared().openRequested(shot.item -> id);
-    else
-        emit DeliveryEvents::shared().editRequested({shot.picture, shot.scale}, std::nullopt);
+        kept.id = shot.item->id;
+    // A click opens the record or else a new document of the picture; a drag takes the file or else a new one.
+    const bool needsPicture = !shot.item || !shot.saved;
+    if (needsPicture && !shot.png.isEmpty())
+        kept.png = shot.png;
+    else if (needsPicture)
+        kept.picture = shot.picture;
+    return kept;
 }
 
-void drag(const Shot& shot, const QPixmap& thumbnail)
+void open(const Kept& shot)
 {
-    const Fennimor::Result<QString> file = shot.saved ? *shot.saved : Output::dragFile(shot.picture, shot.scale);
+    dismiss();
+    if (shot.id) {
+        emit DeliveryEvents::shared().openRequested(*shot.id);
+        return;
+    }
+    const std::optional<Dorravan::PictureFile::Picture> decoded =
+        shot.picture.isNull() ? Dorravan::PictureFile::decode(shot.png) : std::nullopt;
+    const QImage picture = decoded ? decoded->image : shot.picture;
+    if (!picture.isNull())
+        emit DeliveryEvents::shared().editRequested({picture, shot.scale}, std::nullopt);
+}
+
+Fennimor::Result<QString> fileToDrag(const Kept& shot)
+{
+    if (shot.saved)
+        return *shot.saved;
+    return shot.png.isEmpty() ? Output::dragFile(shot.picture, shot.scale) : Output::dragFile(shot.png);
+}
+
+void drag(const Kept& shot, const QPixmap& thumbnail)
+{
+    const Fennimor::Result<QString> file = fileToDrag(shot);
     if (!file)
         return;
     auto* data = new QMimeData;
@@ -86,10 +122,11 @@ void show(const Content& content)
     if (shot) {
         // Queued, because both run event loops in which the card can be replaced.
         QObject::connect(
-            card.get(), &ReceiptCard::clicked, &presenter, [shot = *shot] { open(shot); }, Qt::QueuedConnection);
+            card.get(), &ReceiptCard::clicked, &presenter, [kept = keptOf(*shot)] { open(kept); },
+            Qt::QueuedConnection);
         QObject::connect(
             card.get(), &ReceiptCard::dragStarted, &presenter,
-            [shot = *shot](const QPixmap& thumbnail) { drag(shot, thumbnail); }, Qt::QueuedConnection);
+            [kept = keptOf(*shot)](const QPixmap& thumbnail) { drag(kept, thumbnail); }, Qt::QueuedConnection);
     }
     presenter.present(std::move(card), ReceiptCard::cornerRadius, receiptTime);
 

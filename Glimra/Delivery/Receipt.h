@@ -15,12 +15,16 @@ class QuietPanel;
 namespace Receipt {
 
 /// A shot that was copied or, with a file, saved.
+///
+/// The card keeps a reduced copy of the picture, and the whole one only where neither the history, the file nor the
+/// PNG can give it back when the card is clicked or dragged.
 struct Shot {
     QImage picture;
     double scale = 1;
     Fennimor::Size size; ///< In points.
     std::optional<Dorravan::HistoryItem> item;
     std::optional<QString> saved;
+    QByteArray png; ///< The picture as PNG, if one was made. Shared, not copied, with the clipboard.
 };
 
 /// A text that was copied.

@@ -267,7 +267,8 @@ void Editor::output(Delivery delivery, bool showsReceipt, std::function<void(boo
         if (isSame && QGuiApplication::mouseButtons() == Qt::NoButton)
             editor->keepMarks();
         if (showsReceipt)
-            Receipt::show(Receipt::Shot{delivered->picture, document.scale(), document.size(), item, delivered->file});
+            Receipt::show(Receipt::Shot{delivered->picture, document.scale(), document.size(), item, delivered->file,
+                                        delivered->png});
         done(true);
     });
 }

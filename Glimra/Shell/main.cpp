@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv)
 {
-    Memory::limitArenas();
+    Memory::prepareHeap();
     if (ClipboardKeeper::isRequested(argc, argv))
         return ClipboardKeeper::run(argc, argv);
 

@@ -4,12 +4,18 @@
 
 namespace Platform::Memory {
 
-void limitArenas()
+void prepareHeap()
 {
     // The GUI thread's and one that all the others share. Text reading, which runs on several threads in the
     // background, takes about a sixth longer so; with three or four arenas, ten shots kept 200 to 220 MiB.
     constexpr int arenas = 2;
     mallopt(M_ARENA_MAX, arenas);
+
+    // Pictures, their grey copies and every other block of 256 KiB or more get pages of their own, which go back to
+    // the system the moment they are freed. Their next use pays for fresh pages, about 9 ms for a selection of
+    // 3680x1880, where a trim of the whole heap takes 2 ms and leaves that cost the same.
+    constexpr int ownPagesFrom = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
 }
 
 void giveBack()

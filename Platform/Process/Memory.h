@@ -7,8 +7,9 @@ namespace Platform::Memory {
 ///
 /// The allocator gives every thread that has ever allocated an arena of its own, and keeps what was freed there. With
 /// pictures of a whole display passing through the background threads, that came to more than a hundred megabytes
-/// that nothing used.
-void limitArenas();
+/// that nothing used. It also raises the size from which a block gets pages of its own to that of the largest block
+/// freed so far, so that after the first shot every picture came from the heap and stayed there when freed.
+void prepareHeap();
 
 /// Returns the freed parts of the heap to the system. It takes a few milliseconds: call it when work is over, never on
 /// the way to something that the user waits for.

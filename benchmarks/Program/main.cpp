@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QScreen>
 
+#include <cstdio>
+#include <string_view>
 #include <thread>
 
 using namespace Testing;
@@ -20,11 +22,12 @@ namespace {
 constexpr QRect selection(80, 80, 3680, 1880);
 
 TestDesktop* desktop = nullptr;
+int desktopScale = 2;
 std::optional<RunningGlimra> glimra;
 
 const QImage& wallpaper()
 {
-    static const QImage picture = Bench::Screens::busy();
+    static const QImage picture = Bench::Screens::busy(Bench::Screens::ultraHd, desktopScale);
     return picture;
 }
 
@@ -57,6 +60,11 @@ void relaunch()
     glimra.reset();
     glimra.emplace(*desktop);
     settle();
+}
+
+double residentMebibytes()
+{
+    return Bench::residentMebibytes(glimra->process().pid());
 }
 
 double timeOverlay()
@@ -94,6 +102,14 @@ double timeCopy()
     return seconds;
 }
 
+double timeSave()
+{
+    const qsizetype before = glimra->savedFiles().size();
+    selectNearlyEverything();
+    return secondsUntil([] { desktop->keyboard().press("ctrl+s"); },
+                        [&] { return glimra->savedFiles().size() > before; });
+}
+
 void grabWithQt(benchmark::State& state)
 {
     for ([[maybe_unused]] auto _ : state)
@@ -125,75 +141,145 @@ void firstOverlay(benchmark::State& state)
     laterOverlay(state);
 }
 
-void copyShot(benchmark::State& state)
-{
-    for ([[maybe_unused]] auto _ : state)
-        state.SetIterationTime(timeCopy());
-}
+// Longer than a card stays.
+constexpr double restSeconds = 6;
 
-void saveShot(benchmark::State& state)
+/// Resident memory after launch, while the readings of ten shots run, and once they have ended.
+void footprint(benchmark::State& state, bool goesOn)
 {
-    for ([[maybe_unused]] auto _ : state) {
-        const qsizetype before = glimra->savedFiles().size();
-        selectNearlyEverything();
-        state.SetIterationTime(secondsUntil([] { desktop->keyboard().press("ctrl+s"); },
-                                            [&] { return glimra->savedFiles().size() > before; }));
-    }
-}
-
-void footprint(benchmark::State& state)
-{
-    // Longer than a card stays.
-    constexpr double restSeconds = 6;
+    // Long enough for the copies to be on the clipboard and their cards to be shown, but not for ten readings.
+    constexpr int copiedMilliseconds = 2000;
     // Longer than a pool keeps a thread without work.
     constexpr double sleepSeconds = 31;
 
     relaunch();
-    const qint64 pid = glimra->process().pid();
-    const auto residentAfter = [&](int shots) {
-        for (int shot = 0; shot < shots; ++shot)
+    settle(restSeconds);
+    const auto copies = [](int count) {
+        for (int shot = 0; shot < count; ++shot)
             timeCopy();
-        settle(restSeconds);
-        return Bench::residentMebibytes(pid);
     };
     for ([[maybe_unused]] auto _ : state) {
-        state.counters["afterTen"] = residentAfter(10);
-        state.counters["afterFifty"] = residentAfter(40);
+        state.counters["afterLaunch"] = residentMebibytes();
+        copies(10);
+        QTest::qWait(copiedMilliseconds);
+        state.counters["whileReading"] = residentMebibytes();
+        settle(restSeconds);
+        state.counters["afterReadings"] = residentMebibytes();
+        if (!goesOn)
+            continue;
+        copies(40);
+        settle(restSeconds);
+        state.counters["afterFifty"] = residentMebibytes();
         QTest::qWait(int(sleepSeconds * 1000));
-        const qint64 before = Bench::wakeUps(pid);
+        const qint64 before = Bench::wakeUps(glimra->process().pid());
         QTest::qWait(10'000);
-        state.counters["wakeUps"] = double(Bench::wakeUps(pid) - before);
+        state.counters["wakeUps"] = double(Bench::wakeUps(glimra->process().pid()) - before);
     }
 }
 
-BENCHMARK(grabWithQt)->Iterations(3)->Repetitions(7);
-BENCHMARK(saveWithQt)->Iterations(1)->Repetitions(3);
-BENCHMARK(firstOverlay)->UseManualTime()->Iterations(1)->Repetitions(3);
-BENCHMARK(laterOverlay)->UseManualTime()->Iterations(1)->Repetitions(11);
-BENCHMARK(copyShot)->UseManualTime()->Iterations(1)->Repetitions(7);
-BENCHMARK(saveShot)->UseManualTime()->Iterations(1)->Repetitions(7);
-BENCHMARK(footprint)->Iterations(1);
+/// A delivery with no reading running beside it.
+void quietly(benchmark::State& state, double (*deliver)())
+{
+    for ([[maybe_unused]] auto _ : state) {
+        settle(1);
+        state.SetIterationTime(deliver());
+    }
+}
+
+/// A delivery while the shots before it are still read: the first repetition copies ten of them, and every timed
+/// one adds its own reading to the queue.
+void besideReadings(benchmark::State& state, double (*deliver)())
+{
+    static bool isLoaded = false;
+    if (!std::exchange(isLoaded, true)) {
+        for (int shot = 0; shot < 10; ++shot)
+            timeCopy();
+    }
+    for ([[maybe_unused]] auto _ : state)
+        state.SetIterationTime(deliver());
+}
 
 using Bench::atMost;
-const std::array targets{
-    Bench::Target("Hot key to overlay / QScreen::grabWindow", "laterOverlay", "grabWithQt", atMost(3)),
-    Bench::Target("Hot key to overlay: first after launch / later", "firstOverlay", "laterOverlay", atMost(3)),
-    Bench::Target("Return to PNG read by xclip / QImage::save", "copyShot", "saveWithQt", atMost(1 / 4.0)),
-    Bench::Target("Ctrl+S to PNG on disk / QImage::save", "saveShot", "saveWithQt", atMost(1 / 3.0)),
-    Bench::Target("Resident MiB after ten shots", "footprint:afterTen", atMost(200)),
-    Bench::Target("Resident MiB after fifty shots", "footprint:afterFifty", atMost(200)),
-    Bench::Target("Wake-ups in ten idle seconds", "footprint:wakeUps", atMost(0)),
-};
+
+/// The overlay's figures, which were always taken at scale 2.
+void registerOverlay()
+{
+    benchmark::RegisterBenchmark("grabWithQt", grabWithQt)->Iterations(3)->Repetitions(7);
+    benchmark::RegisterBenchmark("firstOverlay", firstOverlay)->UseManualTime()->Iterations(1)->Repetitions(3);
+    benchmark::RegisterBenchmark("laterOverlay", laterOverlay)->UseManualTime()->Iterations(1)->Repetitions(11);
+    Bench::Target("Hot key to overlay / QScreen::grabWindow", "laterOverlay", "grabWithQt", atMost(3));
+    Bench::Target("Hot key to overlay: first after launch / later", "firstOverlay", "laterOverlay", atMost(3));
+}
+
+/// Memory, and copies and saves with and without readings beside them.
+void registerDelivery(int scale)
+{
+    const bool isFull = scale == 2;
+    benchmark::RegisterBenchmark("saveWithQt", saveWithQt)->Iterations(1)->Repetitions(3);
+    benchmark::RegisterBenchmark("footprint", [isFull](benchmark::State& state) {
+        footprint(state, isFull);
+    })->Iterations(1);
+    const auto timed = [](const char* name, void (*run)(benchmark::State&, double (*)()), double (*deliver)()) {
+        benchmark::RegisterBenchmark(name, [run, deliver](benchmark::State& state) { run(state, deliver); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(7);
+    };
+    timed("copyQuiet", quietly, timeCopy);
+    timed("saveQuiet", quietly, timeSave);
+    timed("copyBusy", besideReadings, timeCopy);
+    timed("saveBusy", besideReadings, timeSave);
+
+    const std::string at = ", scale " + std::to_string(scale);
+    Bench::Target("Return to PNG read by xclip / QImage::save" + at, "copyBusy", "saveWithQt", atMost(1 / 4.0));
+    Bench::Target("Ctrl+S to PNG on disk / QImage::save" + at, "saveBusy", "saveWithQt", atMost(1 / 3.0));
+    Bench::Target("Return to PNG, ten readings running / none" + at, "copyBusy", "copyQuiet", atMost(1.2));
+    Bench::Target("Ctrl+S to PNG, ten readings running / none" + at, "saveBusy", "saveQuiet", atMost(1.2));
+    Bench::Target("Resident MiB after launch" + at, "footprint:afterLaunch", atMost(130));
+    Bench::Target("Resident MiB 2 s after ten copies, readings running" + at, "footprint:whileReading", atMost(180));
+    Bench::Target("Resident MiB once their readings have ended" + at, "footprint:afterReadings", atMost(140));
+    if (isFull) {
+        Bench::Target("Resident MiB after fifty shots" + at, "footprint:afterFifty", atMost(200));
+        Bench::Target("Wake-ups in ten idle seconds", "footprint:wakeUps", atMost(0));
+    }
+}
+
+/// Runs this program again for each scale, one desktop each.
+int runEachScale(const char* self, int argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    int status = EXIT_SUCCESS;
+    for (const int scale : {2, 1}) {
+        std::printf("At scale %d\n", scale);
+        std::fflush(stdout);
+        if (QProcess::execute(QString::fromLocal8Bit(self), QStringList(arguments) << u"--scale=%1"_s.arg(scale)) != 0)
+            status = EXIT_FAILURE;
+    }
+    return status;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    constexpr std::string_view scaleOption = "--scale=";
+    const auto last = std::string_view(argc > 1 ? argv[argc - 1] : "");
+    if (!last.starts_with(scaleOption))
+        return runEachScale(argv[0], argc, argv);
+    const int scale = std::stoi(std::string(last.substr(scaleOption.size())));
+    desktopScale = scale;
+    --argc;
+
     const PrivateHome home;
-    TestDesktop busyDesktop({.size = Bench::Screens::ultraHd, .scale = 2, .tray = TrayKind::statusNotifier});
+    TestDesktop busyDesktop({.size = Bench::Screens::ultraHd, .scale = qreal(scale), .tray = TrayKind::statusNotifier});
     desktop = &busyDesktop;
     desktop->setWallpaper(wallpaper());
     relaunch();
+    if (scale == 2)
+        registerOverlay();
+    registerDelivery(scale);
     const int status = Bench::run(argc, argv);
     glimra.reset();
     return status;

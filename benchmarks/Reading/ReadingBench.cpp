@@ -3,6 +3,7 @@
 #include "benchmarks/support/Screens.h"
 #include "benchmarks/support/Targets.h"
 
+#include <ctime>
 #include <numeric>
 
 namespace {
@@ -57,17 +58,33 @@ void readPages(benchmark::State& state, double scale)
 BENCHMARK_CAPTURE(readPages, scale1, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readPages, scale2, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void readScreen(benchmark::State& state, QImage (*makeScreen)())
+double processorSeconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) + (double(time.tv_nsec) / 1e9);
+}
+
+void readScreen(benchmark::State& state, QImage (*makeScreen)(), double scale)
 {
     const QImage screen = makeScreen();
     TextReader::warmUp();
-    for ([[maybe_unused]] auto iteration : state)
-        state.counters["characters"] = double(readOrSkip(state, screen, 2).text.size());
+    for ([[maybe_unused]] auto iteration : state) {
+        const double before = processorSeconds();
+        state.counters["characters"] = double(readOrSkip(state, screen, scale).text.size());
+        state.counters["processorSeconds"] = processorSeconds() - before;
+    }
 }
-BENCHMARK_CAPTURE(readScreen, busy, [] { return Bench::Screens::busy(); })
+BENCHMARK_CAPTURE(
+    readScreen, busy, [] { return Bench::Screens::busy(); }, 2)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(readScreen, photo, [] { return Bench::Screens::photo(); })
+BENCHMARK_CAPTURE(
+    readScreen, busy1, [] { return Bench::Screens::busy(Bench::Screens::ultraHd, 1); }, 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    readScreen, photo, [] { return Bench::Screens::photo(); }, 2)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -77,6 +94,13 @@ const Bench::Target covered1("% secrets covered, scale 1", "readPages/scale1:cov
 const Bench::Target covered2("% secrets covered, scale 2", "readPages/scale2:covered", Bench::atLeast(95));
 const Bench::Target photoTime("noisy photograph / busy desktop", "readScreen/photo", "readScreen/busy",
                               Bench::atMost(2));
+const Bench::Target busyWall("reading the busy 4K desktop at scale 2, seconds", "readScreen/busy", Bench::reportOnly());
+const Bench::Target busyWall1("reading the busy 4K desktop at scale 1, seconds", "readScreen/busy1",
+                              Bench::reportOnly());
+const Bench::Target busyProcessor("the same at scale 2, processor seconds", "readScreen/busy:processorSeconds",
+                                  Bench::reportOnly());
+const Bench::Target busyProcessor1("the same at scale 1, processor seconds", "readScreen/busy1:processorSeconds",
+                                   Bench::reportOnly());
 const Bench::Target photoText("characters in a noisy photograph", "readScreen/photo:characters", Bench::atMost(20));
 
 } // namespace

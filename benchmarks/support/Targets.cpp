@@ -70,10 +70,14 @@ private:
 
 bool report(const Promise& promise, std::optional<double> figure)
 {
-    const auto [limit, isUpper] = promise.limit;
+    const auto [limit, isUpper, isReportOnly] = promise.limit;
     if (!figure) {
         std::printf("  %-76s not measured\n", promise.title.c_str());
         return false;
+    }
+    if (isReportOnly) {
+        std::printf("  %-76s %8.3f\n", promise.title.c_str(), *figure);
+        return true;
     }
     const bool isMet = isUpper ? *figure <= limit : *figure >= limit;
     std::printf("  %-76s %8.3f  %s %-6.3g %s\n", promise.title.c_str(), *figure, isUpper ? "at most " : "at least",

@@ -16,6 +16,7 @@ public:
     struct Limit {
         double value;
         bool isUpper;
+        bool isReportOnly = false;
     };
 
     /// The ratio of two results.
@@ -32,6 +33,12 @@ constexpr Target::Limit atMost(double value)
 constexpr Target::Limit atLeast(double value)
 {
     return {value, false};
+}
+
+/// A figure that is shown beside the others, such as a time in seconds, which would say nothing as a target.
+constexpr Target::Limit reportOnly()
+{
+    return {0, true, true};
 }
 
 /// Runs the benchmarks with their progress on standard error, then prints the targets. Returns the exit status.

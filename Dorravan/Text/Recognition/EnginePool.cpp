@@ -75,6 +75,25 @@ void EnginePool::giveBack(std::unique_ptr<Engine> engine)
     waiting_.push_back(std::move(engine));
 }
 
+void EnginePool::renew()
+{
+    // As a reading, so that quitting waits for it.
+    enter();
+    {
+        // Started while the used ones still live: the library would otherwise drop its shared models and load them
+        // again.
+        Result<std::unique_ptr<Engine>> fresh = Engine::start();
+        std::vector<std::unique_ptr<Engine>> used;
+        std::unique_lock lock(mutex_);
+        if (fresh && readings_ == 1 && !closing_.stop_requested()) {
+            used = std::exchange(waiting_, {});
+            waiting_.push_back(*std::move(fresh));
+        }
+        lock.unlock();
+    }
+    leave();
+}
+
 void EnginePool::close()
 {
     closing_.request_stop();

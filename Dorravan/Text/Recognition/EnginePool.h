@@ -28,6 +28,10 @@ public:
     Result<std::unique_ptr<Engine>> borrow();
     void giveBack(std::unique_ptr<Engine> engine);
 
+    /// Puts an engine that has read nothing in the place of those that wait, unless a reading runs. An engine keeps
+    /// what the largest of its lines needed: after a few screens of text, some 15 MiB more than a fresh one.
+    void renew();
+
 private:
     EnginePool() = default;
     void close();

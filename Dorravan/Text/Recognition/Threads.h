@@ -12,9 +12,11 @@ template <typename Work>
 std::jthread startAtLowPriority(Work work)
 {
     return std::jthread([work = std::move(work)] {
-        // Not the lowest: the user may be waiting for the text while the machine is busy.
+        // Not the lowest: the user may be waiting for the text while the machine is busy. A caller that runs lower
+        // still, as the history's readings do, stays there.
         constexpr int niceness = 5;
-        setpriority(PRIO_PROCESS, gettid(), niceness);
+        if (getpriority(PRIO_PROCESS, gettid()) < niceness)
+            setpriority(PRIO_PROCESS, gettid(), niceness);
         work();
     });
 }

@@ -45,12 +45,12 @@ QString firstLines(const QString& text, const QFont& font, int width, int count)
 
 } // namespace
 
-/// The shot, fitted into a rounded box.
+/// The shot, fitted into a rounded box. It keeps only a reduced copy, for the sharpest of the screens.
 class ReceiptCard::Thumbnail : public QWidget {
 public:
     explicit Thumbnail(const QImage& picture)
-        : picture_(picture)
-        , fitted_(picture.size().scaled(largest, Qt::KeepAspectRatio).expandedTo({1, 1}))
+        : fitted_(picture.size().scaled(largest, Qt::KeepAspectRatio).expandedTo({1, 1}))
+        , reduced_(reducedTo(picture, fitted_ * qApp->devicePixelRatio()))
     {
         setFixedSize(largest.width(), std::max(fitted_.height(), leastHeight));
     }
@@ -61,20 +61,22 @@ private:
     static constexpr QSize largest{cardWidth - 2 * padding, 150};
     static constexpr int leastHeight = 44;
 
+    static QImage reducedTo(const QImage& picture, QSize pixels)
+    {
+        return picture.size().width() <= pixels.width()
+                   ? picture
+                   : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
     void paintEvent(QPaintEvent* /*event*/) override
     {
         constexpr qreal radius = 10;
-        const QSize pixels = fitted_ * devicePixelRatio();
-        if (reduced_.size() != pixels)
-            reduced_ = picture_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-
         QPainter painter(this);
         fillRounded(painter, rect(), radius, Look::track());
         drawRoundedPicture(painter, reduced_, pictureRect(), rect(), radius);
         drawHairline(painter, rect(), radius);
     }
 
-    QImage picture_;
     QSize fitted_;
     QImage reduced_;
 };

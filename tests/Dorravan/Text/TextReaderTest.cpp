@@ -256,6 +256,35 @@ TEST(TextReader, ReadingsRunSideBySideAndStopWhenAsked)
     EXPECT_TRUE(Testing::eventually([&] { return threadCount() <= idleThreads; }));
 }
 
+TEST(TextReader, AReadingKeepsNoColourCopyOfAPictureHandedOver)
+{
+    // The pixels stop the reading as they are freed: a reading that held them to its end would finish.
+    const Page page = pageOfLines(2);
+    std::vector<uchar> pixels(page.picture.constBits(), page.picture.constBits() + page.picture.sizeInBytes());
+    std::stop_source stop;
+    const auto freed = [](void* stopping) { static_cast<std::stop_source*>(stopping)->request_stop(); };
+    QImage picture(pixels.data(), page.picture.width(), page.picture.height(), page.picture.bytesPerLine(),
+                   page.picture.format(), freed, &stop);
+    const Result<Reading> reading = read(std::move(picture), 1, Codes::read, stop.get_token());
+    ASSERT_FALSE(reading) << qPrintable(reading->text);
+    EXPECT_EQ(reading.error().code, std::errc::operation_canceled);
+}
+
+TEST(TextReader, ReadsAsBeforeAfterEachRestAndARestLeavesAReadingAlone)
+{
+    const Page page = pageOfLines(2);
+    const QString text = page.reading().text;
+    for (int round = 0; round < 3; ++round) {
+        rest();
+        EXPECT_EQ(page.reading().text, text);
+    }
+    const Page longPage = pageOfLines(200);
+    auto reading = std::async(std::launch::async, [&] { return read(longPage.picture, 1, Codes::skip); });
+    rest();
+    ASSERT_TRUE(reading.get());
+    EXPECT_EQ(page.reading().text, text);
+}
+
 // These need a process in which nothing has been read yet, and look at what it prints.
 class TextReaderProcess : public testing::Test {
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }

@@ -4,6 +4,10 @@
 
 #include <QThread>
 
+#include <sched.h>
+
+#include <thread>
+
 namespace Glimra {
 namespace {
 
@@ -42,6 +46,24 @@ TEST(Jobs, WorkThatWasReplacedOrLostItsReceiverIsStoppedAndNotAnswered)
     doomed.reset();
     job = runInBackground(&receiver, [](const Cancellation&) {}, [&] { isDone = true; }, queue);
     EXPECT_TRUE(eventually([&] { return isDone; }));
+}
+
+TEST(Jobs, TheIdleQueueAndTheThreadsThatItsJobsStartRunOnlyWhenNothingElseWants)
+{
+    int idle = -1;
+    int started = -1;
+    int delivering = -1;
+    idleQueue().start([&] {
+        idle = sched_getscheduler(0);
+        std::thread([&] { started = sched_getscheduler(0); }).join();
+    });
+    deliveryPool().start([&] { delivering = sched_getscheduler(0); });
+    idleQueue().waitForDone();
+    deliveryPool().waitForDone();
+    EXPECT_EQ(idle, SCHED_IDLE);
+    EXPECT_EQ(started, SCHED_IDLE);
+    EXPECT_EQ(delivering, SCHED_OTHER);
+    EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER);
 }
 
 TEST(Jobs, TheAnswerMayDeleteTheReceiver)

@@ -1,4 +1,5 @@
 #include "DeliveryFixture.h"
+#include "Dorravan/Pictures/PictureFile.h"
 #include "Dorravan/ShotError.h"
 #include "Glimra/Delivery/DeliveryEvents.h"
 #include "Platform/Accessibility.h"
@@ -70,6 +71,40 @@ TEST_F(ReceiptTest, AClickOpensTheKeptShotOrElseThePicture)
     ASSERT_EQ(opened.count(), 1);
     EXPECT_EQ(opened[0][0], kept.item->id);
     EXPECT_EQ(edited.count(), 1);
+}
+
+TEST_F(ReceiptTest, ACardKeepsTheWholePictureOnlyWhereNothingElseCanGiveItBack)
+{
+    QImage whole(1600, 900, QImage::Format_RGB32);
+    whole.fill(Qt::darkCyan);
+    const QByteArray png = *Dorravan::PictureFile::encode(whole, 2, Dorravan::PictureFile::Format::png);
+    Dorravan::HistoryItem kept;
+    kept.id = QUuid::createUuid();
+    struct Case {
+        std::optional<Dorravan::HistoryItem> item;
+        std::optional<QString> saved;
+        QByteArray png;
+        bool keepsPicture;
+    };
+    const Case cases[] = {
+        {kept, std::nullopt, png, false},
+        {kept, u"/pictures/a.jpg"_s, {}, false},
+        {std::nullopt, u"/pictures/a.jpg"_s, {}, true},
+        {std::nullopt, std::nullopt, png, false},
+    };
+    for (const auto& [item, saved, png, keepsPicture] : cases) {
+        QImage picture = whole.copy();
+        Receipt::show(Receipt::Shot{picture, 2, {800, 450}, item, saved, png});
+        EXPECT_EQ(!picture.isDetached(), keepsPicture) << qPrintable(saved.value_or(u"copied"_s));
+    }
+
+    // The last card opens the picture from its PNG.
+    std::optional<QSize> opened;
+    QObject::connect(&DeliveryEvents::shared(), &DeliveryEvents::editRequested, Receipt::panel(),
+                     [&](const ShotDocument& document) { opened = document.image.size(); });
+    Testing::click(*Receipt::panel(), u"Copied"_s);
+    ASSERT_TRUE(eventually([&] { return opened.has_value(); }));
+    EXPECT_EQ(*opened, whole.size());
 }
 
 TEST_F(ReceiptTest, ATextCardIsAnnouncedAndShowsFiveLines)
