@@ -37,10 +37,13 @@ void OverlayView::leaveEvent(QEvent* /*event*/)
 
 void OverlayView::mousePressEvent(QMouseEvent* event)
 {
+    // A click while the window's picture is on its way is an impatient one, and Esc still leads out.
+    if (isTakingWindow())
+        return;
     // The right button always leads out, so that nobody is trapped while another program holds the keyboard.
     if (event->button() == Qt::RightButton)
         rightButtonDown();
-    else if (event->button() == Qt::LeftButton && !isTakingWindow())
+    else if (event->button() == Qt::LeftButton)
         leftButtonDown(exactPosition(*this, *event));
 }
 

@@ -243,10 +243,14 @@ TEST_F(OverlayViewTest, AWindowThatComesTooLateIsDroppedAndSoIsItsError)
         start();
         screen.hangs = true;
         drag({110, 110}, {110, 110});
-        if (closes)
+        if (closes) {
             key(Qt::Key_Escape);
-        else
+        } else {
+            // Clicks meanwhile change nothing, the right button's neither.
+            QTest::mouseClick(window(), Qt::RightButton, {}, {300, 300});
+            ASSERT_TRUE(controller.isRunning());
             drag({10, 10}, {100, 100}, 1);
+        }
         screen.error = Platform::CaptureError::windowGone;
         screen.answer();
         QCoreApplication::processEvents();
