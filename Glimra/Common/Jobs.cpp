@@ -37,11 +37,20 @@ QThreadPool& deliveryPool()
     return applicationPool(pool);
 }
 
+namespace {
+QPointer<QThreadPool> idlePool;
+}
+
 QThreadPool& idleQueue()
 {
     // On Linux the idle class of the scheduler, which the threads that a job starts inherit.
-    static QPointer<QThreadPool> pool;
-    return applicationPool(pool, 1, QThread::IdlePriority);
+    return applicationPool(idlePool, 1, QThread::IdlePriority);
+}
+
+void waitForIdleQueue()
+{
+    if (idlePool)
+        idlePool->waitForDone();
 }
 
 Job::Job(QObject* receiver, QThreadPool& pool, std::function<void(const Cancellation&)> work,

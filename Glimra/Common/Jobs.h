@@ -46,6 +46,8 @@ QThreadPool& deliveryPool();
 /// Runs one job at a time, on a thread that gets the processor only when nothing else wants it: work that nobody waits
 /// for, such as reading the text of the history's shots.
 QThreadPool& idleQueue();
+/// Returns once what runs on `idleQueue()` has ended, or at once when it never ran.
+void waitForIdleQueue();
 
 /// Runs `work(const Cancellation&)` on the pool, then `done(result)` on the receiver's thread. The work always runs;
 /// `done` does not when the job was cancelled or the receiver is gone. Work without a result has a `done()`.

@@ -49,6 +49,13 @@ Library::Library(const QString& directory)
     , store_(directory)
 {}
 
+Library::~Library()
+{
+    // The reading loads its shot from the store on a queue that outlives the library.
+    reading_.cancel();
+    waitForIdleQueue();
+}
+
 Library& Library::shared()
 {
     return Platform::perApplication<Library>();

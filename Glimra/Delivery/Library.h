@@ -26,6 +26,7 @@ public:
     using PendingWork = std::shared_ptr<void>;
 
     explicit Library(const QString& directory = Dorravan::HistoryStore::defaultDirectory());
+    ~Library() override;
     static Library& shared();
 
     /// Newest first.
