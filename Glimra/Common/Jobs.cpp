@@ -10,6 +10,8 @@ namespace Glimra {
 
 namespace {
 
+QPointer<QThreadPool> idlePool;
+
 /// As the application's child, a pool waits for its jobs last of all, after the text reader has been told to stop.
 QThreadPool& applicationPool(QPointer<QThreadPool>& pool, int mostThreads = 0,
                              QThread::Priority priority = QThread::InheritPriority)
@@ -35,10 +37,6 @@ QThreadPool& deliveryPool()
 {
     static QPointer<QThreadPool> pool;
     return applicationPool(pool);
-}
-
-namespace {
-QPointer<QThreadPool> idlePool;
 }
 
 QThreadPool& idleQueue()
