@@ -7,8 +7,6 @@
 #include "Dorravan/Text/Recognition/Threads.h"
 #include "Dorravan/Text/Strips.h"
 
-#include <limits>
-
 namespace Dorravan::TextReader {
 namespace {
 
@@ -112,16 +110,9 @@ Result<Harvest> readOnce(Recogniser& recogniser, const QImage& grey, double scal
     return harvest;
 }
 
-/// Each engine that reads beside the others holds what its lines need, some tens of MiB for a screen of text.
-int mostEnginesFor(Urgency urgency)
+Result<Reading> readStrips(const QImage& grey, double scale, Codes codes, const Cancellation& stop)
 {
-    constexpr int backgroundEngines = 2;
-    return urgency == Urgency::background ? backgroundEngines : std::numeric_limits<int>::max();
-}
-
-Result<Reading> readStrips(const QImage& grey, double scale, Codes codes, const Cancellation& stop, Urgency urgency)
-{
-    Recogniser recogniser(stop, mostEnginesFor(urgency));
+    Recogniser recogniser(stop);
     Harvest whole;
     for (const Strip& strip : stripsOf(grey.size(), scale)) {
         const Result<Harvest> part = readOnce(recogniser, Grey::band(grey, strip.top, strip.height), scale, codes);
@@ -136,7 +127,7 @@ Result<Reading> readStrips(const QImage& grey, double scale, Codes codes, const 
 
 } // namespace
 
-Result<Reading> read(QImage picture, double scale, Codes codes, const Cancellation& stop, Urgency urgency)
+Result<Reading> read(QImage picture, double scale, Codes codes, const Cancellation& stop)
 {
     QImage readable = Grey::readable(std::exchange(picture, {}));
     if (readable.isNull())
@@ -147,7 +138,7 @@ Result<Reading> read(QImage picture, double scale, Codes codes, const Cancellati
         const QImage grey = Grey::cut(readable, 0, readable.height());
         readable = QImage();
         reading = grey.isNull() ? Error(std::make_error_code(std::errc::not_enough_memory))
-                                : readStrips(grey, scale, codes, stop, urgency);
+                                : readStrips(grey, scale, codes, stop);
     }).join();
     return reading;
 }

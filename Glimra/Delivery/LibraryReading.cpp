@@ -19,8 +19,7 @@ std::optional<QString> textOf(Dorravan::ShotDocument document, const Cancellatio
     const double scale = document.scale();
     // The reader keeps only a grey copy of the finished picture, once nothing else holds it.
     document = {};
-    const auto reading =
-        TextReader::read(*std::move(picture), scale, TextReader::Codes::skip, stop, TextReader::Urgency::background);
+    const auto reading = TextReader::read(*std::move(picture), scale, TextReader::Codes::skip, stop);
     return reading ? std::optional(reading->text) : std::nullopt;
 }
 
