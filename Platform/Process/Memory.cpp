@@ -20,7 +20,11 @@ void prepareHeap()
 
 void giveBack()
 {
+#ifndef __SANITIZE_ADDRESS__
     malloc_trim(0);
+#endif
+    // The address sanitizer allocates on its own, and the C library's heap, unused then, crashed when it was trimmed
+    // from a pool's thread while the program ended.
 }
 
 } // namespace Platform::Memory

@@ -140,6 +140,11 @@ TEST_F(LibraryTest, CatchingUpReadsWhatAnEarlierRunLeftUnread)
 
 TEST_F(LibraryTest, ReadingAShotTooLargeToHoldTakesOnlyAReducedCopy)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer's shadow and quarantine are no memory of the program's, and the reading, at idle priority, waits
+    // for the rest of a loaded test run.
+    GTEST_SKIP() << "resident memory means nothing under the address sanitizer";
+#endif
     const QTemporaryDir folder;
     const HistoryItem item(QUuid::createUuid(), clock.now(), u"Large"_s, {}, {}, {});
     ASSERT_TRUE(Dorravan::HistoryStore(folder.path()).save(shot(), item, 10));
