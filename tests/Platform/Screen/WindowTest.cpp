@@ -84,7 +84,13 @@ TEST_P(WindowShots, AreTransparentOutsideAShape)
     const QRegion disc(0, 0, 200, 200, QRegion::Ellipse);
     X11::setShape(window.id(), XCB_SHAPE_SK_BOUNDING, disc, window.client().link());
     window.client().synchronize();
-    ASSERT_TRUE(eventually([&] { return !X11::outline(X11::topLevels().last()).contains(QPoint(100, 100)); }));
+    // The window manager shapes its frame after the window, some time later.
+    const auto frameIsShaped = [&] {
+        const QList<X11::TopLevel> stack = X11::topLevels();
+        const auto frame = std::ranges::find(stack, X11::topLevelOf(window.id()), &X11::TopLevel::id);
+        return frame != stack.end() && !X11::outline(*frame).contains(QPoint(100, 100));
+    };
+    ASSERT_TRUE(eventually(frameIsShaped));
 
     const QImage image = shoot(*capture, capture->windows().value(0)).image;
 
