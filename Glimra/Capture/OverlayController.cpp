@@ -6,6 +6,7 @@
 #include "Glimra/Common/Prefs.h"
 #include "Glimra/Delivery/Receipt.h"
 #include "Platform/Clock.h"
+#include "Platform/Keys/HotKeys.h"
 #include "Platform/Screen/Pointer.h"
 #include "Platform/SessionEvents.h"
 
@@ -63,6 +64,8 @@ void OverlayController::start(Start request)
         return;
     }
 
+    // What is typed before the overlay is up is meant for it.
+    Platform::HotKeys::shared().holdKeys();
     session_ = std::make_unique<Session>();
     session_->frontApp = screen_.frontApp();
     session_->windows = screen_.windows();
@@ -86,6 +89,7 @@ void OverlayController::close()
     const std::unique_ptr<Session> ended = std::move(session_);
     if (!ended)
         return;
+    Platform::HotKeys::shared().releaseKeys();
     for (OverlayView* view : std::as_const(ended->views)) {
         view->disconnect(ended.get());
         view->stopWork();

@@ -57,6 +57,18 @@ bool HotKeys::isFree(const Shortcut& shortcut) const
     return !grabs_ || grabs_->isFree(shortcut);
 }
 
+void HotKeys::holdKeys()
+{
+    if (grabs_)
+        grabs_->holdKeys();
+}
+
+void HotKeys::releaseKeys()
+{
+    if (grabs_)
+        grabs_->releaseKeys();
+}
+
 HotKeys::Status HotKeys::statusOf(const Shortcut& shortcut) const
 {
     if (!grabs_ || !grabs_->isOnKeyboard(shortcut))

@@ -50,6 +50,12 @@ public:
     /// False when another program holds the keys. Our own hot keys count as free.
     bool isFree(const Shortcut& shortcut) const;
 
+    /// Called while `pressed` is handled by a command that opens a window for the keyboard: the keys and clicks after
+    /// the hot key wait, in order, until one of our windows grabs the keyboard, or `releaseKeys()`, rather than going
+    /// to the program that had them. They wait two seconds at most.
+    void holdKeys();
+    void releaseKeys();
+
 signals:
     /// Once for each press, however long the keys are held.
     void pressed(const QString& name);

@@ -29,7 +29,11 @@ KeyboardGrab::~KeyboardGrab()
 
 bool KeyboardGrab::tryToGrab()
 {
-    return window_ && window_->setKeyboardGrabEnabled(true);
+    if (!window_)
+        return false;
+    // Taking over the grab of a hot key sets the keyboard going, but would leave the pointer stopped.
+    xcb_allow_events(X11::connection(), XCB_ALLOW_ASYNC_POINTER, XCB_CURRENT_TIME);
+    return window_->setKeyboardGrabEnabled(true);
 }
 
 } // namespace Platform

@@ -8,6 +8,9 @@ constexpr uint16_t numLockMask = XCB_MOD_MASK_2;
 constexpr uint16_t superMask = XCB_MOD_MASK_4;
 constexpr uint16_t chordMask = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | altMask | superMask;
 
+/// Longer than a still takes to come, short enough that a typist who meets a stuck capture is not locked out for long.
+constexpr std::chrono::milliseconds longestHold(2000);
+
 // The server matches modifiers exactly, so each state of the lock keys needs a grab of its own.
 constexpr uint16_t lockStates[] = {0, XCB_MOD_MASK_LOCK, numLockMask, XCB_MOD_MASK_LOCK | numLockMask};
 
@@ -23,10 +26,15 @@ uint16_t maskOf(Qt::KeyboardModifiers modifiers)
 
 KeyGrabs::KeyGrabs()
     : filter_([this](const xcb_generic_event_t& event) { return filter(event); })
-{}
+{
+    holdLimit_.setSingleShot(true);
+    holdLimit_.setInterval(longestHold);
+    connect(&holdLimit_, &QTimer::timeout, this, &KeyGrabs::releaseKeys);
+}
 
 KeyGrabs::~KeyGrabs()
 {
+    releaseKeys();
     hold({});
 }
 
@@ -68,6 +76,21 @@ bool KeyGrabs::isFree(const Shortcut& shortcut) const
     return isGrabbed;
 }
 
+void KeyGrabs::holdKeys()
+{
+    isHoldWanted_ = isDispatching_;
+}
+
+void KeyGrabs::releaseKeys()
+{
+    holdLimit_.stop();
+    // Without effect once a grab of ours has set them going again. The pointer goes first: once the keyboard has
+    // let go of the hot key, its grab is over, and the server would leave the pointer stopped.
+    xcb_allow_events(connection(), XCB_ALLOW_ASYNC_POINTER, XCB_CURRENT_TIME);
+    xcb_allow_events(connection(), XCB_ALLOW_ASYNC_KEYBOARD, XCB_CURRENT_TIME);
+    xcb_flush(connection());
+}
+
 std::vector<KeyGrabs::Chord> KeyGrabs::chordsOf(const Shortcut& shortcut) const
 {
     std::vector<Chord> chords;
@@ -82,7 +105,7 @@ bool KeyGrabs::grab(const std::vector<Chord>& chords) const
     for (const auto& [keycode, mask] : chords) {
         for (const uint16_t locks : lockStates) {
             requests.push_back(xcb_grab_key_checked(connection(), false, rootWindow(), mask | locks, keycode,
-                                                    XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+                                                    XCB_GRAB_MODE_SYNC, XCB_GRAB_MODE_SYNC));
         }
     }
     return std::ranges::count_if(requests, [](xcb_void_cookie_t request) { return !succeeded(request); }) == 0;
@@ -116,17 +139,34 @@ bool KeyGrabs::Stroke::isRepeatedBy(const xcb_key_press_event_t& press) const
 
 bool KeyGrabs::keyPressed(const xcb_key_press_event_t& event)
 {
+    // Only our grabs bring keys of the root window, and each stops the keyboard until it is set going again.
+    const bool isGrabbed = event.event == rootWindow();
     // Also kept from the window that the hot key opened, where a held 4 would choose a mode.
-    if (stroke_ && stroke_->isRepeatedBy(event))
+    if (stroke_ && stroke_->isRepeatedBy(event)) {
+        if (isGrabbed)
+            releaseKeys();
         return true;
+    }
     stroke_.reset();
+    if (!isGrabbed)
+        return false;
 
     const auto found = held_.find({event.detail, event.state & chordMask});
-    if (event.event != rootWindow() || found == held_.end())
+    if (found == held_.end()) {
+        // A grab that was let go of as the key went down.
+        releaseKeys();
         return false;
+    }
     stroke_ = Stroke{event.detail, event.time};
+    isDispatching_ = true;
+    isHoldWanted_ = false;
     // The receiver may change the grabs.
     emit pressed(Shortcut(found->second));
+    isDispatching_ = false;
+    if (std::exchange(isHoldWanted_, false))
+        holdLimit_.start();
+    else
+        releaseKeys();
     return true;
 }
 

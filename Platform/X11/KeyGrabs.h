@@ -5,6 +5,7 @@
 #include "Platform/X11/Keymap.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <map>
 
@@ -13,7 +14,8 @@ namespace Platform::X11 {
 /// Holds shortcuts as passive grabs on the root window.
 ///
 /// They are on Qt's own connection: a pressed hot key grabs the keyboard until it is released, and only the same
-/// client can take that grab over for the overlay.
+/// client can take that grab over for the overlay. The grab also stops the keyboard and the pointer, so that the keys
+/// and clicks right after a hot key wait in the server, in order, until it is clear who should have them.
 class KeyGrabs : public QObject {
     Q_OBJECT
 
@@ -26,6 +28,11 @@ public:
     bool holds(const Shortcut& shortcut) const;
     bool isOnKeyboard(const Shortcut& shortcut) const;
     bool isFree(const Shortcut& shortcut) const;
+
+    /// Called while `pressed` is handled: the keys and clicks after the hot key go on waiting until one of our windows
+    /// grabs the keyboard, `releaseKeys()` is called or `longestHold` has passed. Otherwise they go on at once.
+    void holdKeys();
+    void releaseKeys();
 
 signals:
     void pressed(const Platform::Shortcut& shortcut);
@@ -58,6 +65,9 @@ private:
     bool isKeymapStale_ = false;
     std::map<Chord, Shortcut> held_;
     std::optional<Stroke> stroke_;
+    bool isDispatching_ = false;
+    bool isHoldWanted_ = false;
+    QTimer holdLimit_;
     EventFilter filter_;
 };
 

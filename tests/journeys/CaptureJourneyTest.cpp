@@ -103,6 +103,29 @@ TEST(Capture, AShotIsMarkedTypedOnAndSavedAndOutlivesTheProgram)
     EXPECT_TRUE(eventually([&] { return desktop.clipboard(u"image/png"_s) == copied; }));
 }
 
+TEST(Capture, KeysTypedInOneBurstWithTheHotKeyGoToTheOverlay)
+{
+    TestDesktop desktop(forJourney());
+    ForeignWindow notes(desktop, {.geometry = {100, 100, 700, 400}, .colour = Qt::white});
+    notes.activate();
+    RunningGlimra glimra(desktop);
+    Keyboard& keyboard = desktop.keyboard();
+
+    keyboard.press("ctrl+shift+3");
+    keyboard.press("ctrl+s");
+    ASSERT_TRUE(desktop.controls().await(u"Saved"_s));
+    EXPECT_EQ(glimra.savedFiles().size(), 1);
+
+    keyboard.press("ctrl+shift+4");
+    keyboard.press("Escape");
+    // We hold the keyboard from the hot key on, until the capture has ended.
+    ASSERT_TRUE(eventually([&] { return notes.grabInput(); }));
+    notes.releaseInput();
+    EXPECT_FALSE(glimra.showsOverlay());
+    for (const char* key : {"s", "Escape"})
+        EXPECT_FALSE(notes.keysPressed().contains(keyboard.keycodeOf(key))) << key;
+}
+
 TEST(Capture, SensitiveTextIsHiddenAndTheRestCopiedAsText)
 {
     TestDesktop desktop(forJourney());

@@ -1,5 +1,6 @@
 #include "Platform/Keys/HotKeys.h"
 
+#include "Platform/Screen/KeyboardGrab.h"
 #include "Platform/X11/Events.h"
 #include "tests/desktop/ForeignWindow.h"
 
@@ -22,7 +23,9 @@ public:
         setFlags(Qt::BypassWindowManagerHint);
         setGeometry(0, 0, 50, 50);
         show();
-        EXPECT_TRUE(eventually([this] { return isExposed() && setKeyboardGrabEnabled(true); }));
+        EXPECT_TRUE(eventually([this] { return isExposed(); }));
+        grab_.emplace(this);
+        EXPECT_TRUE(eventually([this] { return grab_->isHeld(); }));
     }
 
     QList<Key> keys;
@@ -33,6 +36,9 @@ protected:
         if (const Key key = keyOf(*event); key != Key::none)
             keys << key;
     }
+
+private:
+    std::optional<KeyboardGrab> grab_;
 };
 
 class HotKeysTest : public testing::Test {
@@ -143,6 +149,51 @@ TEST_F(HotKeysTest, aHeldKeyIsOneCommandAndStaysOutOfTheWindowThatItOpens)
     keyboard.press("ctrl+shift+4");
     keyboard.press("ctrl+shift+4");
     EXPECT_EQ(takePressed(), area + area);
+}
+
+TEST_F(HotKeysTest, keysTypedRightAfterAHotKeyWaitForTheWindowItOpensOnlyWhenAskedTo)
+{
+    ForeignWindow other(desktop, {});
+    other.activate();
+    hotKeys.bind(u"area"_s, ctrlShift4);
+    enum class Then { grab, release, nothing };
+    Then then = Then::grab;
+    QObject::connect(&hotKeys, &HotKeys::pressed, &context, [&] {
+        if (then != Then::nothing)
+            hotKeys.holdKeys();
+    });
+    const xcb_keycode_t returnKey = keyboard.keycodeOf("Return");
+
+    // All in one go, as a program types: the server has every key before we see the first.
+    keyboard.press("ctrl+shift+4");
+    keyboard.press("Return");
+    desktop.mouse().click(other.geometry().center());
+    keyboard.press("4");
+    ASSERT_TRUE(eventually([&] { return pressed.contains(u"area"_s); }));
+    EXPECT_FALSE(other.keysPressed().contains(returnKey));
+    EXPECT_EQ(other.clickCount(), 0);
+    {
+        KeyWindow overlay;
+        ASSERT_TRUE(eventually([&] { return overlay.keys.size() >= 2; }));
+        EXPECT_THAT(overlay.keys, testing::ElementsAre(Key::returnKey, Key::digit4));
+        EXPECT_EQ(other.clickCount(), 1) << "the click went on to where it was made";
+    }
+
+    for (const Then without : {Then::release, Then::nothing}) {
+        then = without;
+        pressed.clear();
+        keyboard.press("ctrl+shift+4");
+        keyboard.press("Return");
+        desktop.mouse().click(other.geometry().center());
+        ASSERT_TRUE(eventually([&] { return pressed.contains(u"area"_s); }));
+        if (then == Then::release) {
+            EXPECT_EQ(other.clickCount(), 1);
+            hotKeys.releaseKeys();
+        }
+        const int round = then == Then::release ? 1 : 2;
+        EXPECT_TRUE(eventually([&] { return other.keysPressed().count(returnKey) == round; }));
+        EXPECT_EQ(other.clickCount(), round + 1);
+    }
 }
 
 TEST_F(HotKeysTest, keysOfAnotherProgramAreReportedAndAPauseLetsGoOfOurs)
