@@ -50,13 +50,21 @@ void carryOut(const ShotDocument& document, DeliveryAction action, const ShotSou
 
 void deliver(const ShotDocument& document, DeliveryAction action, const ShotSource& source)
 {
-    runPending([document] { return document.extracted(); },
-               [action, source](const Result<ShotDocument>& cut) {
-                   if (cut)
-                       carryOut(*cut, action, source);
-                   else
-                       Receipt::report(cut.error());
-               });
+    runPending(
+        [document] {
+            Result<ShotDocument> cut = document.extracted();
+            // A whole display's picture is the capture's own buffer, which the next capture takes again, cheaply,
+            // once nobody holds it; the history holds it for a while yet.
+            if (cut && cut->image.constBits() == document.image.constBits())
+                cut->image = cut->image.copy();
+            return cut;
+        },
+        [action, source](const Result<ShotDocument>& cut) {
+            if (cut)
+                carryOut(*cut, action, source);
+            else
+                Receipt::report(cut.error());
+        });
 }
 
 } // namespace Glimra::Output

@@ -3,6 +3,7 @@
 #include "ProcessFacts.h"
 #include "benchmarks/support/Screens.h"
 #include "benchmarks/support/Targets.h"
+#include "tests/desktop/ForeignWindow.h"
 #include "tests/program/RunningGlimra.h"
 #include "tests/support/PrivateHome.h"
 
@@ -141,6 +142,62 @@ void firstOverlay(benchmark::State& state)
     laterOverlay(state);
 }
 
+/// Hot key to overlay, the capture before having closed this many seconds earlier.
+void overlayAfterAnother(benchmark::State& state, double pause)
+{
+    const QPoint corner = wallpaper().rect().bottomRight();
+    for ([[maybe_unused]] auto _ : state) {
+        timeOverlay();
+        desktop->keyboard().press("Escape");
+        desktop->await("the desktop", [&] { return showsWallpaperAt(corner); });
+        QTest::qWait(int(pause * 1000));
+        state.SetIterationTime(
+            secondsUntil([] { desktop->keyboard().press("ctrl+shift+4"); }, [&] { return !showsWallpaperAt(corner); }));
+        desktop->await("the overlay", [] { return glimra->showsOverlay(); });
+        desktop->keyboard().press("Escape");
+        desktop->await("the desktop", [&] { return showsWallpaperAt(corner); });
+    }
+}
+
+/// Ctrl+Shift+3 and Ctrl+S, as one types them, until the PNG is on disk. Returns when the capture closed.
+QElapsedTimer saveScreen(double* seconds = nullptr)
+{
+    const qsizetype before = glimra->savedFiles().size();
+    bool hasShown = false;
+    QElapsedTimer closed;
+    const double taken = secondsUntil(
+        [&] {
+            desktop->keyboard().press("ctrl+shift+3");
+            desktop->keyboard().press("ctrl+s");
+        },
+        [&] {
+            const bool shows = glimra->showsOverlay();
+            hasShown = hasShown || shows;
+            if (hasShown && !shows && !closed.isValid())
+                closed.start();
+            return glimra->savedFiles().size() > before;
+        });
+    if (!closed.isValid())
+        closed.start();
+    if (seconds)
+        *seconds = taken;
+    return closed;
+}
+
+/// The whole screen saved, the save before having closed its capture this many seconds earlier.
+void screenSaveAfterAnother(benchmark::State& state, double pause)
+{
+    for ([[maybe_unused]] auto _ : state) {
+        const QElapsedTimer sinceLast = saveScreen();
+        desktop->await("the overlay to close", [] { return !glimra->showsOverlay(); });
+        QTest::qWait(std::max(0, int(pause * 1000 - sinceLast.elapsed())));
+        double seconds = 0;
+        saveScreen(&seconds);
+        state.SetIterationTime(seconds);
+        settle(0.5);
+    }
+}
+
 // Longer than a card stays.
 constexpr double restSeconds = 6;
 
@@ -211,6 +268,28 @@ void registerOverlay()
     Bench::Target("Hot key to overlay: first after launch / later", "firstOverlay", "laterOverlay", atMost(3));
 }
 
+/// A capture right after another, and one after a pause, over a strip that the server paints for its program.
+void registerPace(int scale)
+{
+    constexpr double soon = 0.4;
+    constexpr double later = 3;
+    const auto paced = [](const char* name, void (*run)(benchmark::State&, double), double pause) {
+        benchmark::RegisterBenchmark(name, [run, pause](benchmark::State& state) { run(state, pause); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(7);
+    };
+    paced("overlaySoon", overlayAfterAnother, soon);
+    paced("overlayLater", overlayAfterAnother, later);
+    paced("screenSaveSoon", screenSaveAfterAnother, soon);
+    paced("screenSaveLater", screenSaveAfterAnother, later);
+    const std::string at = ", scale " + std::to_string(scale);
+    Bench::Target("Hot key to overlay, 0.4 s after the last capture / 3 s after" + at, "overlaySoon", "overlayLater",
+                  atMost(1.2));
+    Bench::Target("Whole screen saved, 0.4 s after the last / 3 s after" + at, "screenSaveSoon", "screenSaveLater",
+                  atMost(1.2));
+}
+
 /// Memory, and copies and saves with and without readings beside them.
 void registerDelivery(int scale)
 {
@@ -276,9 +355,14 @@ int main(int argc, char** argv)
     TestDesktop busyDesktop({.size = Bench::Screens::ultraHd, .scale = qreal(scale), .tray = TrayKind::statusNotifier});
     desktop = &busyDesktop;
     desktop->setWallpaper(wallpaper());
+    // Like a tray's bar: the server paints it, and its program never draws on it.
+    const ForeignWindow bar(busyDesktop, {.geometry = {0, 0, Bench::Screens::ultraHd.width(), 28 * scale},
+                                          .colour = QColor(0x2b, 0x2f, 0x36),
+                                          .isManaged = false});
     relaunch();
     if (scale == 2)
         registerOverlay();
+    registerPace(scale);
     registerDelivery(scale);
     const int status = Bench::run(argc, argv);
     glimra.reset();

@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "tests/desktop/SlowPainter.h"
 
 #include <QDir>
 #include <QPainter>
@@ -60,6 +61,31 @@ TEST_P(AtEachScale, TheSelectionReachesTheClipboardAndAPinPixelForPixel)
     // Neither the pin nor a card is in the next shot.
     glimra.openOverlay("ctrl+shift+3");
     EXPECT_TRUE(pixelsOf(glimra.copiedBy([&] { desktop.keyboard().press("Return"); })) == second);
+}
+
+// Without a compositor, a busy program (a browser without a GPU) paints what our window covered long after the server
+// has filled it in with the window's background.
+TEST_P(AtEachScale, TheFirstShotShowsWhatTheFirstRunWindowCoveredOnceItIsPaintedAgain)
+{
+    if (GetParam() == 1.5)
+        GTEST_SKIP() << "one scale that rounds and one that does not are enough";
+    const int scale = static_cast<int>(GetParam());
+    TestDesktop desktop(forJourney({.size = QSize(1280, 800) * scale, .scale = GetParam()}));
+    const QRect page(40, 60, 1200, 700);
+    const QRect pixels(page.topLeft() * scale, page.size() * scale);
+    const QImage picture = noise(pixels.size());
+    const ForeignWindow browser(desktop, {.geometry = pixels, .colour = Qt::white, .title = u"Browser"_s});
+    const SlowPainter painter(desktop, browser.id(), std::chrono::milliseconds(150), picture);
+    ASSERT_TRUE(eventually([&] { return desktop.screenshot(browser.geometry()) == picture; }));
+    RunningGlimra glimra(desktop, "");
+
+    ASSERT_TRUE(desktop.click(u"Take the first shot"_s));
+    desktop.await("the overlay", [&] { return glimra.showsOverlay(); });
+    const QRect area = pixels.adjusted(20, 20, -20, -20);
+    desktop.mouse().drag(area.topLeft(), area.bottomRight() + QPoint(1, 1));
+    ASSERT_TRUE(desktop.controls().await(u"Copy"_s));
+    const QImage copied = pixelsOf(glimra.copiedBy([&] { desktop.keyboard().press("Return"); }));
+    EXPECT_TRUE(copied == picture.copy(area.translated(-pixels.topLeft())));
 }
 
 TEST(Capture, AShotIsMarkedTypedOnAndSavedAndOutlivesTheProgram)
@@ -196,7 +222,7 @@ TEST(Capture, MarkedWorkSurvivesTheLossOfAMonitor)
 
     desktop.setMonitors({first});
     EXPECT_TRUE(eventually([&] { return QFile::exists(glimra.historyFolder() + u"/index.json"_s); }));
-    EXPECT_TRUE(glimra.panels().isEmpty());
+    EXPECT_TRUE(eventually([&] { return glimra.panels().isEmpty(); }));
 }
 
 } // namespace

@@ -10,6 +10,17 @@ namespace Glimra {
 namespace {
 
 constexpr int flightMilliseconds = 240;
+/// A picture that begins its flight as large as the screen costs tens of milliseconds a frame, and shows no more.
+constexpr int largestStart = 640;
+
+QRect startOf(const QRect& from)
+{
+    if (from.width() <= largestStart && from.height() <= largestStart)
+        return from;
+    QRect start({}, from.size().scaled(largestStart, largestStart, Qt::KeepAspectRatio));
+    start.moveCenter(from.center());
+    return start;
+}
 
 class StretchedPicture : public QWidget {
 public:
@@ -18,7 +29,7 @@ public:
     {}
 
 private:
-    // Unsmoothed: no frame stays long enough to be looked at, and the first ones may fill the screen.
+    // Unsmoothed: no frame stays long enough to be looked at.
     void paintEvent(QPaintEvent* /*event*/) override { QPainter(this).drawImage(rect(), picture_); }
 
     QImage picture_;
@@ -50,7 +61,7 @@ void flyThumbnail(const QImage& picture, const QRect& from, const QRect& to, QOb
 {
     if (Platform::Appearance::shared().reducesMotion() || picture.isNull() || from.isEmpty())
         return;
-    (new Flight(picture, from, to, &owner))->start(QAbstractAnimation::DeleteWhenStopped);
+    (new Flight(picture, startOf(from), to, &owner))->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 } // namespace Glimra

@@ -20,6 +20,10 @@ void erase(QImage& image, const QRegion& region, const QColor& colour)
 
 } // namespace
 
+Camera::Camera(RepaintWatch& repaints)
+    : repaints_(repaints)
+{}
+
 void Camera::prepare(const QList<Display>& displays)
 {
     QList<QSize> sizes;
@@ -30,7 +34,7 @@ void Camera::prepare(const QList<Display>& displays)
     stills(displays, {});
 }
 
-Camera::Outcome<QList<DisplayStill>> Camera::stills(const QList<Display>& displays, const QRegion& traces)
+Camera::Outcome<QList<DisplayStill>> Camera::stills(const QList<Display>& displays, const Traces& traces)
 {
     const QRegion stale = awaitTracesGone(displays, traces);
     const QRect desktop = desktopRect(rootWindow(), link_->get());
@@ -88,23 +92,34 @@ Camera::Outcome<QImage> Camera::windowPicture(xcb_window_t client)
     return {{}, std::move(image)};
 }
 
-/// Returns the part that may show a panel even now.
-QRegion Camera::awaitTracesGone(const QList<Display>& displays, const QRegion& traces)
+/// Returns the part that may show a window of ours even now.
+QRegion Camera::awaitTracesGone(const QList<Display>& displays, const Traces& traces)
 {
-    QRegion shown;
-    QList<QPoint> places;
-    for (const Display& display : displays) {
-        if (const QRegion part = traces & display.pixels(); !part.isEmpty()) {
-            shown += part;
-            places.append(part.begin()->center());
-        }
-    }
-    if (shown.isEmpty())
+    QRegion onDisplays;
+    for (const Display& display : displays)
+        onDisplays += display.pixels();
+    const QRegion ofPanels = traces.ofPanels & onDisplays;
+    const QRegion ofClosed = (traces.ofClosed & onDisplays) - ofPanels;
+    if (ofPanels.isEmpty() && ofClosed.isEmpty())
         return {};
-    if (selectionOwner(compositorSelection(), link_->get()) == XCB_NONE)
-        return awaitRepaintOfDesktop(*link_, shown);
-    awaitCompositor(*link_, places);
-    return {};
+
+    if (selectionOwner(compositorSelection(), link_->get()) != XCB_NONE) {
+        QList<QPoint> places;
+        for (const Display& display : displays) {
+            if (const QRegion part = (ofPanels + ofClosed) & display.pixels(); !part.isEmpty())
+                places.append(part.begin()->center());
+        }
+        awaitCompositor(*link_, places);
+        return {};
+    }
+    // What a panel covered until now is uncovered now. What closed earlier has been watched since it closed, and only
+    // a window that has not painted there yet is uncovered once more.
+    QRegion stale;
+    if (!ofPanels.isEmpty())
+        stale += awaitRepaintOfDesktop(*link_, ofPanels);
+    if (const QRegion unpainted = repaints_.awaitRepaint(ofClosed); !unpainted.isEmpty())
+        stale += awaitRepaintOfDesktop(*link_, unpainted);
+    return stale;
 }
 
 } // namespace Platform::X11

@@ -2,6 +2,7 @@
 
 #include "Platform/Screen/Pictures.h"
 #include "Platform/X11/Capture/PixelReader.h"
+#include "Platform/X11/Capture/RepaintWatch.h"
 
 #include <system_error>
 
@@ -16,10 +17,17 @@ public:
         T value;
     };
 
+    explicit Camera(RepaintWatch& repaints);
+
     /// Readies a buffer for each display.
     void prepare(const QList<Display>& displays);
-    /// `traces` are the desktop pixels where a panel that has gone may still be seen.
-    Outcome<QList<DisplayStill>> stills(const QList<Display>& displays, const QRegion& traces);
+    /// Where the desktop may still show a window of ours, in desktop pixels: where panels were until now, and where
+    /// windows closed lately.
+    struct Traces {
+        QRegion ofPanels;
+        QRegion ofClosed;
+    };
+    Outcome<QList<DisplayStill>> stills(const QList<Display>& displays, const Traces& traces);
     /// Transparent outside the window's outline.
     Outcome<QImage> windowPicture(xcb_window_t client);
 
@@ -27,8 +35,9 @@ public:
     void interrupt() { link_->interrupt(); }
 
 private:
-    QRegion awaitTracesGone(const QList<Display>& displays, const QRegion& traces);
+    QRegion awaitTracesGone(const QList<Display>& displays, const Traces& traces);
 
+    RepaintWatch& repaints_;
     std::shared_ptr<Link> link_ = std::make_shared<Link>();
     PixelReader displayReader_{link_};
 };

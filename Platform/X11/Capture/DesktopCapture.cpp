@@ -32,8 +32,9 @@ public:
     DesktopCapture()
     {
         if (isX11Session()) {
-            camera_.emplace();
-            panels_.emplace();
+            repaints_.emplace();
+            camera_.emplace(*repaints_);
+            panels_.emplace(*repaints_);
         }
         worker_.setMaxThreadCount(1);
         worker_.setExpiryTimeout(-1);
@@ -43,8 +44,10 @@ public:
 
     ~DesktopCapture() override
     {
-        if (camera_)
+        if (camera_) {
             camera_->interrupt();
+            repaints_->interrupt();
+        }
         worker_.clear();
         worker_.waitForDone();
     }
@@ -64,8 +67,9 @@ public:
         if (!isPermitted())
             return answer<QList<DisplayStill>>(receiver, std::move(done), {CaptureError::notPermitted});
 
-        worker_.start([this, displays = displays(), traces = panels_->clearAway(), receiver = QPointer(receiver),
-                       done = std::move(done)]() mutable {
+        const X11::PanelWatch::Places places = panels_->clearAway();
+        worker_.start([this, displays = displays(), traces = X11::Camera::Traces{places.shown, places.closed},
+                       receiver = QPointer(receiver), done = std::move(done)]() mutable {
             auto outcome = camera_->stills(displays, traces);
             onGuiThread([this] { panels_->bringBack(); });
             answer(receiver, std::move(done), std::move(outcome));
@@ -152,6 +156,7 @@ private:
         connect(qGuiApp, &QGuiApplication::screenRemoved, this, changed);
     }
 
+    std::optional<X11::RepaintWatch> repaints_;
     std::optional<X11::Camera> camera_; ///< Used on the worker. None without the permission.
     std::optional<X11::PanelWatch> panels_;
     QTimer screensSettled_;

@@ -68,12 +68,31 @@ std::optional<Link::Damage> Link::nextDamage(xcb_damage_damage_t damage, QDeadli
             wait(true, deadline);
             continue;
         }
-        if (eventType(*event) != xcb_get_extension_data(connection_, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY)
-            continue;
-        if (const auto& report = reinterpret_cast<const xcb_damage_notify_event_t&>(*event); report.damage == damage)
-            return Damage{toRect(report.area), event->full_sequence};
+        if (auto report = damageIn(*event, damage))
+            return report;
     }
     return std::nullopt;
+}
+
+QList<Link::Damage> Link::arrivedDamage(xcb_damage_damage_t damage)
+{
+    xcb_flush(connection_);
+    QList<Damage> reports;
+    while (const Owned<xcb_generic_event_t> event{xcb_poll_for_event(connection_)}) {
+        if (auto report = damageIn(*event, damage))
+            reports.append(*report);
+    }
+    return reports;
+}
+
+std::optional<Link::Damage> Link::damageIn(const xcb_generic_event_t& event, xcb_damage_damage_t damage) const
+{
+    if (eventType(event) != xcb_get_extension_data(connection_, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY)
+        return std::nullopt;
+    const auto& report = reinterpret_cast<const xcb_damage_notify_event_t&>(event);
+    if (report.damage != damage)
+        return std::nullopt;
+    return Damage{toRect(report.area), event.full_sequence};
 }
 
 void Link::dropEvents()

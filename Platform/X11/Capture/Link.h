@@ -3,6 +3,7 @@
 #include "Platform/X11/Connection.h"
 
 #include <QDeadlineTimer>
+#include <QList>
 #include <QRect>
 
 #include <xcb/damage.h>
@@ -34,6 +35,8 @@ public:
 
     /// The next report of this damage object; every other event is dropped.
     std::optional<Damage> nextDamage(xcb_damage_damage_t damage, QDeadlineTimer deadline);
+    /// The reports of this damage object that have arrived, without waiting; every other event is dropped.
+    QList<Damage> arrivedDamage(xcb_damage_damage_t damage);
     void dropEvents();
     void sleepUntil(QDeadlineTimer deadline);
     /// Ends the present wait and all later ones. Any thread may call it.
@@ -41,6 +44,7 @@ public:
 
 private:
     void wait(bool forEvents, QDeadlineTimer deadline);
+    std::optional<Damage> damageIn(const xcb_generic_event_t& event, xcb_damage_damage_t damage) const;
 
     xcb_connection_t* connection_;
     int interruption_;

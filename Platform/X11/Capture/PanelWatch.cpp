@@ -18,6 +18,11 @@ bool isPanel(const QWindow* window)
                || window->type() == Qt::ToolTip);
 }
 
+bool isManaged(const QWindow* window)
+{
+    return window && window->handle() && window->isTopLevel() && !isPanel(window) && window->type() != Qt::Desktop;
+}
+
 QRect rectOf(const QWindow* window)
 {
     return desktopRect(static_cast<xcb_window_t>(window->winId()));
@@ -25,9 +30,17 @@ QRect rectOf(const QWindow* window)
 
 } // namespace
 
-PanelWatch::PanelWatch()
+PanelWatch::PanelWatch(RepaintWatch& repaints)
+    : repaints_(repaints)
 {
     QCoreApplication::instance()->installEventFilter(this);
+    // Until the windows that were under one of ours have painted, or are no longer waited for.
+    constexpr std::chrono::milliseconds updateInterval(5);
+    repaintsUpdate_.setInterval(updateInterval);
+    connect(&repaintsUpdate_, &QTimer::timeout, this, [this] {
+        if (!repaints_.update())
+            repaintsUpdate_.stop();
+    });
 }
 
 PanelWatch::~PanelWatch()
@@ -46,19 +59,19 @@ QRegion PanelWatch::traces() const
     return region;
 }
 
-QRegion PanelWatch::clearAway()
+PanelWatch::Places PanelWatch::clearAway()
 {
     ++pendingStills_;
-    QRegion region = traces();
+    Places places{.closed = traces()};
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         if (isPanel(window) && window->isVisible()) {
             vanish(window);
-            region += rectOf(window);
+            places.shown += rectOf(window);
         }
     }
     // The pixels are read through another connection, which could overtake this one.
     synchronize();
-    return region;
+    return places;
 }
 
 void PanelWatch::bringBack()
@@ -76,16 +89,32 @@ bool PanelWatch::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
         return false;
     auto* window = qobject_cast<QWindow*>(watched);
-    if (!isPanel(window))
-        return false;
-
-    if (event->type() == QEvent::Hide) {
-        traces_.removeIf([](const Trace& trace) { return trace.fadedBy.hasExpired(); });
-        traces_.append({rectOf(window), QDeadlineTimer(lifeOfTrace)});
-    } else if (pendingStills_ > 0) {
+    if (event->type() == QEvent::Hide && (isPanel(window) || isManaged(window)))
+        windowGone(window);
+    else if (event->type() == QEvent::Show && isPanel(window) && pendingStills_ > 0)
         vanish(window);
-    }
     return false;
+}
+
+void PanelWatch::windowGone(QWindow* window)
+{
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    QRect rect = rectOf(window);
+    xcb_window_t leaving = id;
+    if (isManaged(window)) {
+        // The window manager takes the frame away after the window; until then the frame holds it.
+        leaving = topLevelOf(id);
+        const QMargins frame = window->frameMargins() * window->devicePixelRatio();
+        rect = leaving != XCB_NONE && leaving != id ? desktopRect(leaving) : rect.marginsAdded(frame);
+    }
+    if (rect.isEmpty())
+        return;
+    traces_.removeIf([](const Trace& trace) { return trace.fadedBy.hasExpired(); });
+    traces_.append({rect, QDeadlineTimer(lifeOfTrace)});
+    // Qt may not have sent the unmapping yet, and what the programs paint counts only from then on.
+    synchronize();
+    repaints_.windowGone(leaving == XCB_NONE ? id : leaving, rect);
+    repaintsUpdate_.start();
 }
 
 void PanelWatch::vanish(QWindow* panel)

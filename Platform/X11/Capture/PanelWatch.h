@@ -1,25 +1,33 @@
 #pragma once
 
+#include "Platform/X11/Capture/RepaintWatch.h"
+
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QRegion>
+#include <QTimer>
 #include <QWindow>
 
 namespace Platform::X11 {
 
-/// Knows where the program's panels, menus and tool tips are and lately were, and makes them vanish for a still.
+/// Knows where the program's panels, menus and tool tips are and lately were, and makes them vanish for a still. It
+/// also tells `RepaintWatch` where each of the program's windows has gone from, panel or not.
 class PanelWatch final : public QObject {
 public:
-    PanelWatch();
+    explicit PanelWatch(RepaintWatch& repaints);
     ~PanelWatch() override;
 
-    /// The desktop pixels where a panel that has closed may still be seen.
+    /// The desktop pixels where a window of ours that has closed may still be seen.
     QRegion traces() const;
 
+    struct Places {
+        QRegion shown; ///< Where panels were shown until now.
+        QRegion closed; ///< Where windows of ours closed lately.
+    };
     /// Makes every panel vanish, and those that open later, until as many calls of `bringBack()`. Returns the desktop
     /// pixels where one may still be seen.
-    QRegion clearAway();
+    Places clearAway();
     void bringBack();
 
 private:
@@ -29,8 +37,11 @@ private:
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void windowGone(QWindow* window);
     void vanish(QWindow* panel);
 
+    RepaintWatch& repaints_;
+    QTimer repaintsUpdate_;
     QList<Trace> traces_;
     QList<QPointer<QWindow>> vanished_;
     int pendingStills_ = 0;

@@ -1,7 +1,9 @@
 #include "Scenery.h"
+#include "tests/desktop/SlowPainter.h"
 
 using namespace Platform;
 using namespace Testing;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -47,6 +49,23 @@ TEST(Still, IsBlackWhereAHungProgramStillShowsOurPanel)
 
     EXPECT_EQ(still.pixel(200, 200), qRgb(0, 0, 0));
     EXPECT_EQ(still.pixel(199, 199), qRgb(0, 0, 255));
+}
+
+// Without a compositor, a busy program paints what one of our windows uncovered long after the server has filled it in
+// with its background; uncovering it once more would only start that wait again.
+TEST(Still, RightAfterAPanelClosedHasWhatItCoveredOnceItsProgramHasPaintedIt)
+{
+    TestDesktop desktop({.bus = false});
+    const auto capture = ScreenCapture::create();
+    const QImage page = pattern({500, 400});
+    const ForeignWindow window(desktop, {.geometry = {100, 100, 500, 400}, .isManaged = false});
+    const SlowPainter painter(desktop, window.id(), 150ms, page);
+    ASSERT_TRUE(eventually([&] { return desktop.screenshot(window.geometry()) == page; }));
+    PlainPanel overlay({0, 0, 1280, 800});
+    ASSERT_TRUE(overlay.appears(desktop));
+
+    overlay.hide();
+    EXPECT_TRUE(takeStills(*capture).value(0).image.copy(window.geometry()) == page);
 }
 
 TEST(Still, IsNotOverwrittenWhileHeldAndItsMemoryServesAgainAfterwards)
