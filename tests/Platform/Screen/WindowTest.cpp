@@ -128,6 +128,8 @@ TEST(WindowShot, FailsForAWindowThatIsHungUnderTheOverlayOrGone)
     const uint32_t noBackground = XCB_BACK_PIXMAP_NONE;
     xcb_change_window_attributes(window->client().link(), window->id(), XCB_CW_BACK_PIXMAP, &noBackground);
     window->client().synchronize();
+    // The window manager shows its frame only some time after it has taken the window in.
+    ASSERT_TRUE(eventually([&] { return !capture->windows().isEmpty(); }));
     const WindowOnScreen listed = capture->windows().value(0);
     const PlainPanel overlay({0, 0, 1280, 800});
     ASSERT_TRUE(overlay.appears(desktop));
