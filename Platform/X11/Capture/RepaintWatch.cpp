@@ -2,6 +2,8 @@
 
 #include "Platform/X11/Windows.h"
 
+#include <QScopeGuard>
+
 using namespace std::chrono_literals;
 
 namespace Platform::X11 {
@@ -26,7 +28,9 @@ bool RepaintWatch::update()
     const std::lock_guard lock(mutex_);
     markGone();
     takeDamage();
-    uncoverings_.remove_if([](const Uncovering& uncovering) { return uncovering.repaintBy.hasExpired(); });
+    // A wait holds on to them.
+    if (!isAwaiting_)
+        uncoverings_.remove_if([](const Uncovering& uncovering) { return uncovering.repaintBy.hasExpired(); });
     if (uncoverings_.empty() && damage_ != XCB_NONE) {
         xcb_damage_destroy(link_.get(), std::exchange(damage_, XCB_NONE));
         xcb_flush(link_.get());
@@ -39,6 +43,8 @@ QRegion RepaintWatch::awaitRepaint(const QRegion& region)
 {
     constexpr auto pause = 1ms;
     std::unique_lock lock(mutex_);
+    isAwaiting_ = true;
+    const auto done = qScopeGuard([this] { isAwaiting_ = false; });
     const auto concerns = [&region](const Uncovering& uncovering) {
         return !uncovering.repaintBy.hasExpired() && region.intersects(uncovering.place);
     };

@@ -59,6 +59,7 @@ private:
     xcb_damage_damage_t damage_ = XCB_NONE;
     std::list<Uncovering> uncoverings_;
     std::set<xcb_window_t> quiet_;
+    bool isAwaiting_ = false;
 };
 
 } // namespace Platform::X11
