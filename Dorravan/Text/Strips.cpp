@@ -50,12 +50,15 @@ bool needsEnlarging(double scale)
     return scale < fineScale;
 }
 
-std::vector<Strip> stripsOf(QSize size, double scale)
+std::vector<Strip> stripsOf(QSize size, double scale, Urgency urgency)
 {
     const int stripSize = needsEnlarging(scale) ? 1000 : 2000;
     const int margin = needsEnlarging(scale) ? 60 : 120;
     const int step = stripSize - (2 * margin);
-    if (size.height() <= stripSize * 3 / 2 || size.width() >= size.height())
+    // An enlarged copy has four times the pixels. A reading that nobody waits for enlarges a wide picture a strip at a
+    // time too, and reads the few lines where two strips overlap twice.
+    const bool isLean = urgency == Urgency::background && needsEnlarging(scale);
+    if (size.height() <= stripSize * 3 / 2 || (size.width() >= size.height() && !isLean))
         return {{.height = size.height()}};
 
     std::vector<Strip> strips;

@@ -25,7 +25,7 @@ struct Harvest {
 /// Whether a picture of this scale is too coarse to be read as it is.
 bool needsEnlarging(double scale);
 
-std::vector<Strip> stripsOf(QSize size, double scale);
+std::vector<Strip> stripsOf(QSize size, double scale, Urgency urgency = Urgency::awaited);
 
 /// Adds what a strip showed, in the strip's own coordinates, to what the strips above it showed.
 void mergeStrips(Harvest& whole, const Strip& strip, const Harvest& part);

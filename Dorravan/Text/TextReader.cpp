@@ -7,6 +7,8 @@
 #include "Dorravan/Text/Recognition/Threads.h"
 #include "Dorravan/Text/Strips.h"
 
+#include <limits>
+
 namespace Dorravan::TextReader {
 namespace {
 
@@ -110,11 +112,19 @@ Result<Harvest> readOnce(Recogniser& recogniser, const QImage& grey, double scal
     return harvest;
 }
 
-Result<Reading> readStrips(const QImage& grey, double scale, Codes codes, const Cancellation& stop)
+/// Each engine that reads beside the others holds what its lines need, some tens of MiB for a screen of text.
+int mostEnginesFor(Urgency urgency)
 {
-    Recogniser recogniser(stop);
+    // The one that stays warm between readings.
+    constexpr int backgroundEngines = 1;
+    return urgency == Urgency::background ? backgroundEngines : std::numeric_limits<int>::max();
+}
+
+Result<Reading> readStrips(const QImage& grey, double scale, Codes codes, const Cancellation& stop, Urgency urgency)
+{
+    Recogniser recogniser(stop, mostEnginesFor(urgency));
     Harvest whole;
-    for (const Strip& strip : stripsOf(grey.size(), scale)) {
+    for (const Strip& strip : stripsOf(grey.size(), scale, urgency)) {
         const Result<Harvest> part = readOnce(recogniser, Grey::band(grey, strip.top, strip.height), scale, codes);
         if (recogniser.cancellation().stop_requested())
             return Error(std::make_error_code(std::errc::operation_canceled));
@@ -127,7 +137,7 @@ Result<Reading> readStrips(const QImage& grey, double scale, Codes codes, const 
 
 } // namespace
 
-Result<Reading> read(QImage picture, double scale, Codes codes, const Cancellation& stop)
+Result<Reading> read(QImage picture, double scale, Codes codes, const Cancellation& stop, Urgency urgency)
 {
     QImage readable = Grey::readable(std::exchange(picture, {}));
     if (readable.isNull())
@@ -138,7 +148,7 @@ Result<Reading> read(QImage picture, double scale, Codes codes, const Cancellati
         const QImage grey = Grey::cut(readable, 0, readable.height());
         readable = QImage();
         reading = grey.isNull() ? Error(std::make_error_code(std::errc::not_enough_memory))
-                                : readStrips(grey, scale, codes, stop);
+                                : readStrips(grey, scale, codes, stop, urgency);
     }).join();
     return reading;
 }

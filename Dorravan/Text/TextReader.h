@@ -36,6 +36,11 @@ struct Reading {
 /// Whether a reading looks for barcodes too.
 enum class Codes { skip, read };
 
+/// Whether somebody waits for a reading, which then takes every engine that the machine can spare. One that nobody
+/// waits for reads on a single engine and enlarges a coarse picture a strip at a time: it holds less memory, for
+/// longer.
+enum class Urgency { awaited, background };
+
 /// Blocks until the picture is read, so call it off the GUI thread; any number of readings may run at once. The work
 /// itself is done on threads of low priority. `scale` is in pixels per point.
 ///
@@ -44,7 +49,8 @@ enum class Codes { skip, read };
 ///
 /// It keeps only a grey copy of the picture while it reads: a picture handed over with `std::move` is freed as soon as
 /// that copy is made.
-Result<Reading> read(QImage picture, double scale, Codes codes, const Fennimor::Cancellation& stop = {});
+Result<Reading> read(QImage picture, double scale, Codes codes, const Fennimor::Cancellation& stop = {},
+                     Urgency urgency = Urgency::awaited);
 
 /// Loads the recogniser, so that the first real reading does not wait for it. Blocks like `read`.
 void warmUp();

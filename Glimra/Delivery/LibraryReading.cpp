@@ -19,7 +19,8 @@ std::optional<QString> textOf(Dorravan::ShotDocument document, const Cancellatio
     const double scale = document.scale();
     // The reader keeps only a grey copy of the finished picture, once nothing else holds it.
     document = {};
-    const auto reading = TextReader::read(*std::move(picture), scale, TextReader::Codes::skip, stop);
+    const auto reading =
+        TextReader::read(*std::move(picture), scale, TextReader::Codes::skip, stop, TextReader::Urgency::background);
     return reading ? std::optional(reading->text) : std::nullopt;
 }
 

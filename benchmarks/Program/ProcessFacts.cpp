@@ -19,6 +19,20 @@ qint64 statusField(const QString& folder, const QByteArray& name)
     return text.mid(text.indexOf('\n' + name + ':') + name.size() + 2).simplified().split(' ').first().toLongLong();
 }
 
+/// The processor time that it has used so far, in clock ticks.
+qint64 processorTicks(qint64 pid)
+{
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The name in brackets may hold blanks; user and system time are the 12th and 13th fields after it.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    constexpr int userTime = 11;
+    constexpr int systemTime = 12;
+    return fields.size() > systemTime ? fields[userTime].toLongLong() + fields[systemTime].toLongLong() : 0;
+}
+
 } // namespace
 
 double residentMebibytes(qint64 pid)
@@ -38,9 +52,11 @@ qint64 wakeUps(qint64 pid)
 
 void waitUntilQuiet(qint64 pid, double seconds)
 {
+    // A thread that reads on a core of its own may run for seconds without once being switched out.
+    const auto activity = [pid] { return std::pair(wakeUps(pid), processorTicks(pid)); };
     const QDeadlineTimer limit(std::chrono::minutes(10));
-    for (qint64 before = -1; wakeUps(pid) != before && !limit.hasExpired();) {
-        before = wakeUps(pid);
+    for (std::pair<qint64, qint64> before{-1, -1}; activity() != before && !limit.hasExpired();) {
+        before = activity();
         QTest::qWait(int(seconds * 1000));
     }
 }

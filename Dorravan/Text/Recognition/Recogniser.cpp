@@ -75,8 +75,9 @@ Result<> readWithBorrowedEngine(EnginePool& pool, Batch& batch)
 
 } // namespace
 
-Recogniser::Recogniser(const Fennimor::Cancellation& stop)
-    : whenAsked_(stop, [this] { stop_.request_stop(); })
+Recogniser::Recogniser(const Fennimor::Cancellation& stop, int mostEngines)
+    : mostEngines_(mostEngines)
+    , whenAsked_(stop, [this] { stop_.request_stop(); })
     , whenQuitting_(pool_.closing(), [this] { stop_.request_stop(); })
 {
     pool_.enter();
@@ -95,7 +96,8 @@ Result<std::vector<RecognisedLine>> Recogniser::recognise(const QImage& grey)
     limitLinesOnRoughGround(lines, grey);
 
     Batch batch{grey, std::move(lines), cancellation()};
-    std::vector<std::jthread> helpers(std::clamp(pool_.spare() - 1, 0, helpersWorthStarting(batch.lines)));
+    std::vector<std::jthread> helpers(
+        std::clamp(std::min(pool_.spare(), mostEngines_) - 1, 0, helpersWorthStarting(batch.lines)));
     // A helper that gets no engine leaves its share to the others.
     for (std::jthread& helper : helpers)
         helper = startAtLowPriority([&] { std::ignore = readWithBorrowedEngine(pool_, batch); });

@@ -11,7 +11,8 @@ namespace Dorravan {
 /// lines are found here, and each is shown to an engine by itself.
 class Recogniser {
 public:
-    explicit Recogniser(const Fennimor::Cancellation& stop);
+    /// `mostEngines` bounds how many engines read its lines side by side: each holds memory of its own.
+    Recogniser(const Fennimor::Cancellation& stop, int mostEngines);
     ~Recogniser();
     Q_DISABLE_COPY_MOVE(Recogniser)
 
@@ -25,6 +26,7 @@ private:
     using Forwarder = std::stop_callback<std::function<void()>>;
 
     EnginePool& pool_ = EnginePool::shared();
+    int mostEngines_;
     std::stop_source stop_;
     Forwarder whenAsked_;
     Forwarder whenQuitting_;

@@ -21,6 +21,15 @@ TEST(Strips, OnlyTallPicturesAreCut)
                 ElementsAre(Strip{0, 2000, 0, 120}, Strip{1760, 2000, 120, 120}, Strip{3520, 480, 120, 0}));
 }
 
+TEST(Strips, AReadingThatNobodyWaitsForCutsWideCoarsePicturesToo)
+{
+    constexpr auto background = Urgency::background;
+    EXPECT_THAT(stripsOf({3680, 1880}, 1, background), ElementsAre(Strip{0, 1000, 0, 60}, Strip{880, 1000, 60, 0}));
+    EXPECT_THAT(stripsOf({3680, 1880}, 1), ElementsAre(Strip{0, 1880}));
+    EXPECT_THAT(stripsOf({3680, 1880}, 2, background), ElementsAre(Strip{0, 1880}));
+    EXPECT_THAT(stripsOf({3680, 1500}, 1, background), ElementsAre(Strip{0, 1500}));
+}
+
 TEST(Strips, ALineInTheOverlapIsTakenOnce)
 {
     const auto line = [](const QString& text, double middle) {

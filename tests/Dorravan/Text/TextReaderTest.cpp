@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
@@ -254,6 +255,31 @@ TEST(TextReader, ReadingsRunSideBySideAndStopWhenAsked)
     stop.request_stop();
     EXPECT_EQ(stopped.get().error().code, std::errc::operation_canceled);
     EXPECT_TRUE(Testing::eventually([&] { return threadCount() <= idleThreads; }));
+}
+
+TEST(TextReader, AReadingThatNobodyWaitsForReadsOnOneEngineAndReadsTheSame)
+{
+    // Wide enough to be read whole when awaited, and in strips otherwise; some lines lie where the strips overlap.
+    Page page({1600, 1700}, 1);
+    for (int line = 1; line <= 24; ++line)
+        page.write({10, line * 70}, u"Line number %1 of a wide page, written across most of the screen"_s.arg(line));
+    const QString text = page.reading(Codes::skip).text;
+    ASSERT_EQ(text.count(u"Line number"_s), 24) << qPrintable(text);
+    const qsizetype idleThreads = threadCount();
+    // Besides the one that waits here: the reading's own thread, and a helper for each further engine.
+    const auto mostThreadsWhileReading = [&](Urgency urgency) {
+        auto reading = std::async(std::launch::async, [&] { return read(page.picture, 1, Codes::skip, {}, urgency); });
+        qsizetype most = 0;
+        while (reading.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+            most = std::max(most, threadCount() - idleThreads - 1);
+        const Result<Reading> result = reading.get();
+        EXPECT_TRUE(result && result->text == text);
+        return most;
+    };
+    EXPECT_EQ(mostThreadsWhileReading(Urgency::background), 1);
+    if (QThread::idealThreadCount() > 2) {
+        EXPECT_GT(mostThreadsWhileReading(Urgency::awaited), 1);
+    }
 }
 
 TEST(TextReader, AReadingKeepsNoColourCopyOfAPictureHandedOver)
