@@ -268,21 +268,24 @@ void registerOverlay()
     Bench::Target("Hot key to overlay: first after launch / later", "firstOverlay", "laterOverlay", atMost(3));
 }
 
+/// Seven repetitions of one timed action each.
+void registerTimed(const char* name, std::function<void(benchmark::State&)> run)
+{
+    benchmark::RegisterBenchmark(name, [run = std::move(run)](benchmark::State& state) { run(state); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(7);
+}
+
 /// A capture right after another, and one after a pause, over a strip that the server paints for its program.
 void registerPace(int scale)
 {
     constexpr double soon = 0.4;
     constexpr double later = 3;
-    const auto paced = [](const char* name, void (*run)(benchmark::State&, double), double pause) {
-        benchmark::RegisterBenchmark(name, [run, pause](benchmark::State& state) { run(state, pause); })
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Repetitions(7);
-    };
-    paced("overlaySoon", overlayAfterAnother, soon);
-    paced("overlayLater", overlayAfterAnother, later);
-    paced("screenSaveSoon", screenSaveAfterAnother, soon);
-    paced("screenSaveLater", screenSaveAfterAnother, later);
+    registerTimed("overlaySoon", [](benchmark::State& state) { overlayAfterAnother(state, soon); });
+    registerTimed("overlayLater", [](benchmark::State& state) { overlayAfterAnother(state, later); });
+    registerTimed("screenSaveSoon", [](benchmark::State& state) { screenSaveAfterAnother(state, soon); });
+    registerTimed("screenSaveLater", [](benchmark::State& state) { screenSaveAfterAnother(state, later); });
     const std::string at = ", scale " + std::to_string(scale);
     Bench::Target("Hot key to overlay, 0.4 s after the last capture / 3 s after" + at, "overlaySoon", "overlayLater",
                   atMost(1.2));
@@ -298,16 +301,10 @@ void registerDelivery(int scale)
     benchmark::RegisterBenchmark("footprint", [isFull](benchmark::State& state) {
         footprint(state, isFull);
     })->Iterations(1);
-    const auto timed = [](const char* name, void (*run)(benchmark::State&, double (*)()), double (*deliver)()) {
-        benchmark::RegisterBenchmark(name, [run, deliver](benchmark::State& state) { run(state, deliver); })
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Repetitions(7);
-    };
-    timed("copyQuiet", quietly, timeCopy);
-    timed("saveQuiet", quietly, timeSave);
-    timed("copyBusy", besideReadings, timeCopy);
-    timed("saveBusy", besideReadings, timeSave);
+    registerTimed("copyQuiet", [](benchmark::State& state) { quietly(state, timeCopy); });
+    registerTimed("saveQuiet", [](benchmark::State& state) { quietly(state, timeSave); });
+    registerTimed("copyBusy", [](benchmark::State& state) { besideReadings(state, timeCopy); });
+    registerTimed("saveBusy", [](benchmark::State& state) { besideReadings(state, timeSave); });
 
     const std::string at = ", scale " + std::to_string(scale);
     Bench::Target("Return to PNG read by xclip / QImage::save" + at, "copyBusy", "saveWithQt", atMost(1 / 4.0));
