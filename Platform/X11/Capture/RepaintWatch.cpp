@@ -8,6 +8,18 @@ using namespace std::chrono_literals;
 
 namespace Platform::X11 {
 
+namespace {
+
+qint64 areaOf(const QRegion& region)
+{
+    qint64 area = 0;
+    for (const QRect& rect : region)
+        area += qint64(rect.width()) * rect.height();
+    return area;
+}
+
+} // namespace
+
 RepaintWatch::RepaintWatch() = default;
 
 RepaintWatch::~RepaintWatch() = default;
@@ -87,7 +99,10 @@ QRegion RepaintWatch::awaitRepaint(const QRegion& region)
         }
     }
 
-    const auto isPainted = [](const Part& part) { return part.uncovering->painted.intersects(part.region); };
+    // Most of it, so that a cursor that blinks or a clock that ticks there does not count as the whole.
+    const auto isPainted = [](const Part& part) {
+        return 4 * areaOf(part.uncovering->painted & part.region) >= 3 * areaOf(part.region);
+    };
     const auto isAwaited = [&](const Part& part) {
         return !part.isQuiet && !isPainted(part) && !part.uncovering->repaintBy.hasExpired();
     };
