@@ -125,6 +125,9 @@ TEST(OverlayPanel, GetsInputWhileOneOfOurDialogsIsModal)
     question.setModal(true);
     question.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+    // Qt takes the dialog for active before the window manager has given it the focus, which would then take the
+    // focus from the panel again.
+    ASSERT_TRUE(eventually([&] { return desktop.x().focusWindow() == question.winId(); }));
 
     EXPECT_TRUE(getsKeys(desktop, present(panel)));
 }
