@@ -31,7 +31,9 @@ void RepaintWatch::windowGone(xcb_window_t window, const QRect& place)
         damage_ = xcb_generate_id(link_.get());
         xcb_damage_create(link_.get(), damage_, rootWindow(), XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     }
-    uncoverings_.push_back({.window = window, .place = place, .repaintBy = QDeadlineTimer(lateRepaint)});
+    // Until it has gone, which a window manager may take a while to see to under load.
+    constexpr std::chrono::milliseconds longestLeave(1500);
+    uncoverings_.push_back({.window = window, .place = place, .repaintBy = QDeadlineTimer(longestLeave)});
     markGone();
 }
 
@@ -128,8 +130,10 @@ void RepaintWatch::markGone()
             continue;
         const auto cookie = xcb_get_window_attributes(link_.get(), uncovering.window);
         const auto attributes = reply(xcb_get_window_attributes_reply, cookie, link_.get());
-        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
             uncovering.goneBefore = cookie.sequence;
+            uncovering.repaintBy = QDeadlineTimer(lateRepaint);
+        }
     }
 }
 

@@ -32,8 +32,8 @@ public:
     bool update();
 
     /// Waits until each program window that shows in the region, where one of our windows left the screen less than
-    /// `lateRepaint` ago, has painted most of that part since, or that time is up. Returns the part of those that have
-    /// not.
+    /// `lateRepaint` ago or is leaving it, has painted most of that part since, or that time is up. Returns the part of
+    /// those that have not.
     ///
     /// A window that lets the time pass without painting (a tray, a strip that the server paints for its program) is
     /// not waited for again, nor returned, until it is seen to paint after an uncovering.
