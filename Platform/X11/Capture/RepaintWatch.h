@@ -19,7 +19,7 @@ namespace Platform::X11 {
 class RepaintWatch {
 public:
     /// Longer than a busy program takes to paint what it was shown again.
-    static constexpr std::chrono::milliseconds lateRepaint{250};
+    static constexpr std::chrono::milliseconds lateRepaint{350};
 
     RepaintWatch();
     ~RepaintWatch();
