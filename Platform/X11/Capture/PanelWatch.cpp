@@ -18,9 +18,10 @@ bool isPanel(const QWindow* window)
                || window->type() == Qt::ToolTip);
 }
 
-bool isManaged(const QWindow* window)
+/// Any window of the program that shows on the screen, a panel or one that the window manager frames.
+bool isOnScreen(const QWindow* window)
 {
-    return window && window->handle() && window->isTopLevel() && !isPanel(window) && window->type() != Qt::Desktop;
+    return window && window->handle() && window->isTopLevel() && window->type() != Qt::Desktop;
 }
 
 QRect rectOf(const QWindow* window)
@@ -89,7 +90,7 @@ bool PanelWatch::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
         return false;
     auto* window = qobject_cast<QWindow*>(watched);
-    if (event->type() == QEvent::Hide && (isPanel(window) || isManaged(window)))
+    if (event->type() == QEvent::Hide && isOnScreen(window))
         windowGone(window);
     else if (event->type() == QEvent::Show && isPanel(window) && pendingStills_ > 0)
         vanish(window);
@@ -101,7 +102,7 @@ void PanelWatch::windowGone(QWindow* window)
     const auto id = static_cast<xcb_window_t>(window->winId());
     QRect rect = rectOf(window);
     xcb_window_t leaving = id;
-    if (isManaged(window)) {
+    if (!isPanel(window)) {
         // The window manager takes the frame away after the window; until then the frame holds it.
         leaving = topLevelOf(id);
         const QMargins frame = window->frameMargins() * window->devicePixelRatio();
