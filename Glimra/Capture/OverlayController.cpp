@@ -57,15 +57,14 @@ OverlayController::~OverlayController() = default;
 
 void OverlayController::start(Start request)
 {
-    if (isRunning())
-        return;
-    if (!screen_.isPermitted()) {
-        emit permissionMissing();
+    // What a hot key's keys wait for when it opens nothing.
+    if (isRunning() || !screen_.isPermitted()) {
+        Platform::HotKeys::shared().releaseKeys();
+        if (!isRunning())
+            emit permissionMissing();
         return;
     }
 
-    // What is typed before the overlay is up is meant for it.
-    Platform::HotKeys::shared().holdKeys();
     session_ = std::make_unique<Session>();
     session_->frontApp = screen_.frontApp();
     session_->windows = screen_.windows();

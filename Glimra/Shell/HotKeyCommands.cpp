@@ -13,7 +13,9 @@ namespace {
 
 void bind(ShortcutName name)
 {
-    HotKeys::shared().bind(Fennimor::rawValue(name), Prefs::shared().shortcut(name));
+    // What is typed right after a capture's hot key is meant for its overlay.
+    const auto after = name == ShortcutName::history ? HotKeys::KeysAfter::goOn : HotKeys::KeysAfter::waitForWindow;
+    HotKeys::shared().bind(Fennimor::rawValue(name), Prefs::shared().shortcut(name), after);
 }
 
 } // namespace

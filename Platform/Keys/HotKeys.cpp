@@ -27,6 +27,7 @@ HotKeys::HotKeys()
     grabs_ = std::make_unique<X11::KeyGrabs>();
     connect(grabs_.get(), &X11::KeyGrabs::pressed, this, &HotKeys::dispatch);
     connect(grabs_.get(), &X11::KeyGrabs::layoutChanged, this, &HotKeys::updateGrabs);
+    connect(grabs_.get(), &X11::KeyGrabs::handedOver, this, &HotKeys::keysHandedOver);
 }
 
 HotKeys::~HotKeys() = default;
@@ -36,10 +37,10 @@ HotKeys& HotKeys::shared()
     return perApplication<HotKeys>();
 }
 
-HotKeys::Status HotKeys::bind(const QString& name, const std::optional<Shortcut>& shortcut)
+HotKeys::Status HotKeys::bind(const QString& name, const std::optional<Shortcut>& shortcut, KeysAfter after)
 {
     if (shortcut)
-        bindings_[name] = {*shortcut};
+        bindings_[name] = {.shortcut = *shortcut, .after = after};
     else
         bindings_.erase(name);
     updateGrabs();
@@ -57,16 +58,21 @@ bool HotKeys::isFree(const Shortcut& shortcut) const
     return !grabs_ || grabs_->isFree(shortcut);
 }
 
-void HotKeys::holdKeys()
+bool HotKeys::isHoldingKeys() const
+{
+    return grabs_ && grabs_->isHolding();
+}
+
+void HotKeys::handKeysTo(WId window)
 {
     if (grabs_)
-        grabs_->holdKeys();
+        grabs_->handOver(static_cast<xcb_window_t>(window));
 }
 
 void HotKeys::releaseKeys()
 {
     if (grabs_)
-        grabs_->releaseKeys();
+        grabs_->release();
 }
 
 HotKeys::Status HotKeys::statusOf(const Shortcut& shortcut) const
@@ -79,12 +85,12 @@ HotKeys::Status HotKeys::statusOf(const Shortcut& shortcut) const
 
 void HotKeys::updateGrabs()
 {
-    std::vector<Shortcut> wanted;
+    std::vector<X11::KeyGrabs::Wanted> wanted;
     wanted.reserve(bindings_.size());
     for (const auto& [name, binding] : bindings_)
-        wanted.push_back(binding.shortcut);
+        wanted.push_back({.shortcut = binding.shortcut, .holds = binding.after == KeysAfter::waitForWindow});
     if (grabs_)
-        grabs_->hold(pauses_ > 0 ? std::vector<Shortcut>() : wanted);
+        grabs_->hold(pauses_ > 0 ? std::vector<X11::KeyGrabs::Wanted>() : wanted);
 
     std::map<QString, Shortcut> newlyTaken;
     for (auto& [name, binding] : bindings_) {

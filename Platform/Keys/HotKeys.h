@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <qwindowdefs.h>
+
 #include <map>
 #include <memory>
 
@@ -39,21 +41,30 @@ public:
         QPointer<HotKeys> hotKeys_;
     };
 
+    /// What becomes of the keys and clicks right after the hot key.
+    enum class KeysAfter {
+        goOn,
+        /// They wait, in order, for the window that the command opens (`handKeysTo`) rather than going to the program
+        /// that had them, until `releaseKeys()` or two seconds at most.
+        waitForWindow,
+    };
+
     HotKeys();
     ~HotKeys() override;
     static HotKeys& shared();
 
     /// Replaces the name's shortcut at once; none clears it.
-    Status bind(const QString& name, const std::optional<Shortcut>& shortcut);
+    Status bind(const QString& name, const std::optional<Shortcut>& shortcut, KeysAfter after = KeysAfter::goOn);
     Status status(const QString& name) const;
 
     /// False when another program holds the keys. Our own hot keys count as free.
     bool isFree(const Shortcut& shortcut) const;
 
-    /// Called while `pressed` is handled by a command that opens a window for the keyboard: the keys and clicks after
-    /// the hot key wait, in order, until one of our windows grabs the keyboard, or `releaseKeys()`, rather than going
-    /// to the program that had them. They wait two seconds at most.
-    void holdKeys();
+    /// The keys after a hot key of `KeysAfter::waitForWindow` are still waiting.
+    bool isHoldingKeys() const;
+    /// They go to the window, which gets the input focus, and then `keysHandedOver`.
+    void handKeysTo(WId window);
+    /// They go on where the user sent them.
     void releaseKeys();
 
 signals:
@@ -61,10 +72,13 @@ signals:
     void pressed(const QString& name);
     /// The name's status has become `taken`, in `bind` or later.
     void foundTaken(const QString& name, const Platform::Shortcut& shortcut);
+    /// The keys that waited have gone where they belong, and a window may grab the keyboard now.
+    void keysHandedOver();
 
 private:
     struct Binding {
         Shortcut shortcut;
+        KeysAfter after = KeysAfter::goOn;
         Status status = Status::unbound;
     };
 

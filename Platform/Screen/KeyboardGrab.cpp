@@ -1,5 +1,6 @@
 #include "Platform/Screen/KeyboardGrab.h"
 
+#include "Platform/Keys/HotKeys.h"
 #include "Platform/X11/Connection.h"
 
 namespace Platform {
@@ -9,13 +10,17 @@ KeyboardGrab::KeyboardGrab(QWindow* window)
 {
     // X11 tells nobody when a grab ends.
     constexpr std::chrono::milliseconds retryInterval(20);
-    connect(&retry_, &QTimer::timeout, this, [this] {
-        if (tryToGrab()) {
-            retry_.stop();
-            emit obtained();
-        }
-    });
-    if (X11::connection() && !tryToGrab())
+    connect(&retry_, &QTimer::timeout, this, &KeyboardGrab::tryAgain);
+    if (!X11::connection())
+        return;
+    // The keys typed since a hot key wait for this window: they come first, then the grab.
+    if (HotKeys& hotKeys = HotKeys::shared(); hotKeys.isHoldingKeys() && window) {
+        connect(&hotKeys, &HotKeys::keysHandedOver, this, &KeyboardGrab::tryAgain);
+        retry_.start(retryInterval);
+        hotKeys.handKeysTo(window->winId());
+        return;
+    }
+    if (!tryToGrab())
         retry_.start(retryInterval);
 }
 
@@ -27,13 +32,17 @@ KeyboardGrab::~KeyboardGrab()
     }
 }
 
+void KeyboardGrab::tryAgain()
+{
+    if (retry_.isActive() && tryToGrab()) {
+        retry_.stop();
+        emit obtained();
+    }
+}
+
 bool KeyboardGrab::tryToGrab()
 {
-    if (!window_)
-        return false;
-    // Taking over the grab of a hot key sets the keyboard going, but would leave the pointer stopped.
-    xcb_allow_events(X11::connection(), XCB_ALLOW_ASYNC_POINTER, XCB_CURRENT_TIME);
-    return window_->setKeyboardGrabEnabled(true);
+    return window_ && window_->setKeyboardGrabEnabled(true);
 }
 
 } // namespace Platform

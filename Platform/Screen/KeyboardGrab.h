@@ -22,6 +22,7 @@ signals:
     void obtained();
 
 private:
+    void tryAgain();
     bool tryToGrab();
 
     QPointer<QWindow> window_;

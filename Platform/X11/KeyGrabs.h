@@ -1,48 +1,57 @@
 #pragma once
 
+#include "Platform/Keys/Keeper/Protocol.h"
 #include "Platform/Keys/Shortcut.h"
 #include "Platform/X11/Events.h"
 #include "Platform/X11/Keymap.h"
 
 #include <QObject>
-#include <QTimer>
+#include <QProcess>
 
 #include <map>
 
 namespace Platform::X11 {
 
-/// Holds shortcuts as passive grabs on the root window.
+/// Holds shortcuts as passive grabs on the root window, through the key keeper: a process of its own with its own
+/// connection (`Keeper::KeyKeeper`), started once the first shortcut is held.
 ///
-/// They are on Qt's own connection: a pressed hot key grabs the keyboard until it is released, and only the same
-/// client can take that grab over for the overlay. The grab also stops the keyboard and the pointer, so that the keys
-/// and clicks right after a hot key wait in the server, in order, until it is clear who should have them.
+/// A hot key's grab stops the keyboard and the pointer, so that the keys and clicks right after it wait in the server,
+/// in order, until it is clear who should have them. Only the keeper lets them go, so however long this program is
+/// busy or stopped, they wait `Keeper::longestHold` at most.
 class KeyGrabs : public QObject {
     Q_OBJECT
 
 public:
+    struct Wanted {
+        Shortcut shortcut;
+        /// Its keys wait for `handOver` or `release`.
+        bool holds = false;
+    };
+
     KeyGrabs();
     ~KeyGrabs() override;
 
     /// Makes these the only grabs; those that stay are not interrupted. One that is taken is left out whole.
-    void hold(const std::vector<Shortcut>& shortcuts);
+    void hold(const std::vector<Wanted>& wanted);
     bool holds(const Shortcut& shortcut) const;
     bool isOnKeyboard(const Shortcut& shortcut) const;
     bool isFree(const Shortcut& shortcut) const;
 
-    /// Called while `pressed` is handled: the keys and clicks after the hot key go on waiting until one of our windows
-    /// grabs the keyboard, `releaseKeys()` is called or `longestHold` has passed. Otherwise they go on at once.
-    void holdKeys();
-    void releaseKeys();
+    /// The keys and clicks after the last hot key still wait.
+    bool isHolding() const { return holding_.has_value(); }
+    /// They go to the window, which gets the input focus; then `handedOver`.
+    void handOver(xcb_window_t window);
+    /// They go on where the user sent them.
+    void release();
 
 signals:
     void pressed(const Platform::Shortcut& shortcut);
+    /// The keys that waited have gone to the window of `handOver`, or on, and it may grab the keyboard now.
+    void handedOver();
     /// The shortcuts may be on other keys now: hold them again.
     void layoutChanged();
 
 private:
-    /// A key code and a modifier mask without the locks.
-    using Chord = std::pair<xcb_keycode_t, uint16_t>;
-
     /// The last hot key, which may still be down.
     struct Stroke {
         xcb_keycode_t keycode = 0;
@@ -52,22 +61,25 @@ private:
         bool isRepeatedBy(const xcb_key_press_event_t& press) const;
     };
 
-    std::vector<Chord> chordsOf(const Shortcut& shortcut) const;
-    bool grab(const std::vector<Chord>& chords) const;
-    void releaseUnlessHeld(const Chord& chord) const;
+    std::vector<Keeper::Chord> chordsOf(const Shortcut& shortcut, bool holds) const;
+    bool startKeeper();
+    void send(const Keeper::Request& request, const std::vector<Keeper::Chord>& chords = {});
+    /// Reads what the keeper has told; with `grabAnswer`, waits for the answer to a grab and gives its results.
+    void readReports(std::vector<uint8_t>* grabAnswer = nullptr);
+    void take(const std::vector<std::pair<Keeper::Report, std::vector<uint8_t>>>& reports, size_t index);
 
     bool filter(const xcb_generic_event_t& event);
-    bool keyPressed(const xcb_key_press_event_t& event);
-    bool keyReleased(const xcb_key_release_event_t& event);
     void reloadKeymapSoon();
 
     Keymap keymap_;
     bool isKeymapStale_ = false;
-    std::map<Chord, Shortcut> held_;
+    QProcess keeper_;
+    QByteArray unread_;
+    bool isAwaitingGrab_ = false;
+    /// In the order the keeper was told of them.
+    std::vector<std::pair<Keeper::Chord, Shortcut>> held_;
     std::optional<Stroke> stroke_;
-    bool isDispatching_ = false;
-    bool isHoldWanted_ = false;
-    QTimer holdLimit_;
+    std::optional<uint32_t> holding_;
     EventFilter filter_;
 };
 

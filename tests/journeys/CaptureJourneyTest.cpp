@@ -144,12 +144,44 @@ TEST(Capture, KeysTypedInOneBurstWithTheHotKeyGoToTheOverlay)
 
     keyboard.press("ctrl+shift+4");
     keyboard.press("Escape");
-    // We hold the keyboard from the hot key on, until the capture has ended.
-    ASSERT_TRUE(eventually([&] { return notes.grabInput(); }));
-    notes.releaseInput();
-    EXPECT_FALSE(glimra.showsOverlay());
+    // The keyboard is ours from the hot key on until the capture has ended, but for the moment between the keys that
+    // waited going to the overlay and the overlay's own grab.
+    ASSERT_TRUE(eventually([&] {
+        if (!notes.grabInput())
+            return false;
+        notes.releaseInput();
+        return !glimra.showsOverlay();
+    }));
     for (const char* key : {"s", "Escape"})
         EXPECT_FALSE(notes.keysPressed().contains(keyboard.keycodeOf(key))) << key;
+}
+
+TEST(Capture, AStoppedProgramLetsTheKeysAfterAHotKeyGoOnAndStartsNothingOnceItRunsAgain)
+{
+    TestDesktop desktop(forJourney());
+    ForeignWindow terminal(desktop, {.geometry = {100, 100, 700, 400}, .colour = Qt::white});
+    terminal.activate();
+    RunningGlimra glimra(desktop);
+    Keyboard& keyboard = desktop.keyboard();
+    glimra.process().sendSignal(SIGSTOP);
+
+    keyboard.press("ctrl+shift+4");
+    for (const char* key : {"l", "s", "Return", "p", "w", "d", "Return"})
+        keyboard.press(key);
+    desktop.mouse().click(terminal.geometry().center());
+    // Within the hot keys' two seconds, however long the program stays stopped.
+    EXPECT_TRUE(eventually([&] { return terminal.keysPressed().count(keyboard.keycodeOf("Return")) == 2; }));
+    EXPECT_TRUE(eventually([&] { return terminal.clickCount() == 1; }));
+    EXPECT_TRUE(eventually([&] { return terminal.grabInput(); })) << "the desktop's keyboard is free";
+    terminal.releaseInput();
+
+    glimra.process().sendSignal(SIGCONT);
+    // A capture started now, whose keys are its own, comes after anything that the old hot key would have started.
+    glimra.openOverlay();
+    keyboard.press("Escape");
+    desktop.await("the overlay to close", [&] { return !glimra.showsOverlay(); });
+    EXPECT_TRUE(desktop.clipboard(u"image/png"_s).isEmpty());
+    EXPECT_TRUE(QDir(glimra.historyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST(Capture, SensitiveTextIsHiddenAndTheRestCopiedAsText)

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QWindow>
 
+#include <thread>
+
 using namespace Platform;
 using namespace Testing;
 
@@ -132,7 +134,7 @@ TEST_F(HotKeysTest, aHeldKeyIsOneCommandAndStaysOutOfTheWindowThatItOpens)
     });
 
     keyboard.hold("ctrl+shift+4");
-    ASSERT_TRUE(eventually([&] { return repeats >= 3; }));
+    ASSERT_TRUE(eventually([&] { return pressed.contains(u"area"_s); }));
     {
         KeyWindow overlay;
         repeats = 0;
@@ -155,21 +157,16 @@ TEST_F(HotKeysTest, keysTypedRightAfterAHotKeyWaitForTheWindowItOpensOnlyWhenAsk
 {
     ForeignWindow other(desktop, {});
     other.activate();
-    hotKeys.bind(u"area"_s, ctrlShift4);
-    enum class Then { grab, release, nothing };
-    Then then = Then::grab;
-    QObject::connect(&hotKeys, &HotKeys::pressed, &context, [&] {
-        if (then != Then::nothing)
-            hotKeys.holdKeys();
-    });
     const xcb_keycode_t returnKey = keyboard.keycodeOf("Return");
 
     // All in one go, as a program types: the server has every key before we see the first.
+    hotKeys.bind(u"area"_s, ctrlShift4, HotKeys::KeysAfter::waitForWindow);
     keyboard.press("ctrl+shift+4");
     keyboard.press("Return");
     desktop.mouse().click(other.geometry().center());
     keyboard.press("4");
     ASSERT_TRUE(eventually([&] { return pressed.contains(u"area"_s); }));
+    EXPECT_TRUE(hotKeys.isHoldingKeys());
     EXPECT_FALSE(other.keysPressed().contains(returnKey));
     EXPECT_EQ(other.clickCount(), 0);
     {
@@ -179,8 +176,11 @@ TEST_F(HotKeysTest, keysTypedRightAfterAHotKeyWaitForTheWindowItOpensOnlyWhenAsk
         EXPECT_EQ(other.clickCount(), 1) << "the click went on to where it was made";
     }
 
-    for (const Then without : {Then::release, Then::nothing}) {
-        then = without;
+    enum class Then { release, goOn };
+    for (const Then then : {Then::release, Then::goOn}) {
+        hotKeys.bind(u"area"_s, ctrlShift4,
+                     then == Then::release ? HotKeys::KeysAfter::waitForWindow : HotKeys::KeysAfter::goOn);
+        other.activate();
         pressed.clear();
         keyboard.press("ctrl+shift+4");
         keyboard.press("Return");
@@ -192,8 +192,32 @@ TEST_F(HotKeysTest, keysTypedRightAfterAHotKeyWaitForTheWindowItOpensOnlyWhenAsk
         }
         const int round = then == Then::release ? 1 : 2;
         EXPECT_TRUE(eventually([&] { return other.keysPressed().count(returnKey) == round; }));
-        EXPECT_EQ(other.clickCount(), round + 1);
+        EXPECT_TRUE(eventually([&] { return other.clickCount() == round + 1; }));
     }
+}
+
+TEST_F(HotKeysTest, aBusyProgramHoldsTheKeysForTwoSecondsAtMostAndThenStartsNothing)
+{
+    ForeignWindow other(desktop, {});
+    other.activate();
+    hotKeys.bind(u"area"_s, ctrlShift4, HotKeys::KeysAfter::waitForWindow);
+    const xcb_keycode_t returnKey = keyboard.keycodeOf("Return");
+    takePressed();
+
+    keyboard.press("ctrl+shift+4");
+    keyboard.press("Return");
+    desktop.mouse().click(other.geometry().center());
+    // Our event loop does not run meanwhile, as when the program is busy drawing or waits for the disk.
+    const auto busyUntil = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!other.keysPressed().contains(returnKey) && std::chrono::steady_clock::now() < busyUntil)
+        std::this_thread::yield();
+    EXPECT_TRUE(other.keysPressed().contains(returnKey)) << "the keys stayed stopped while the program was busy";
+    EXPECT_EQ(other.clickCount(), 1);
+
+    EXPECT_EQ(takePressed(), nothing) << "a hot key seen only after its keys went on starts nothing";
+    EXPECT_FALSE(hotKeys.isHoldingKeys());
+    EXPECT_EQ(press("ctrl+shift+4"), area);
+    hotKeys.releaseKeys();
 }
 
 TEST_F(HotKeysTest, keysOfAnotherProgramAreReportedAndAPauseLetsGoOfOurs)
