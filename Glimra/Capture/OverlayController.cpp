@@ -7,6 +7,7 @@
 #include "Glimra/Delivery/Receipt.h"
 #include "Platform/Clock.h"
 #include "Platform/Keys/HotKeys.h"
+#include "Platform/Screen/InputFocus.h"
 #include "Platform/Screen/Pointer.h"
 #include "Platform/SessionEvents.h"
 
@@ -38,6 +39,7 @@ OverlayPanel& panelOf(const OverlayView& view)
 /// One running capture. Whatever answers later has it as its receiver, and so ends with it.
 struct OverlayController::Session : QObject {
     std::optional<QString> frontApp;
+    Platform::InputFocus focusBefore;
     QList<Platform::WindowOnScreen> windows;
     std::vector<std::unique_ptr<QuietPanel>> curtains;
     QList<OverlayView*> views;
@@ -67,6 +69,7 @@ void OverlayController::start(Start request)
 
     session_ = std::make_unique<Session>();
     session_->frontApp = screen_.frontApp();
+    session_->focusBefore = Platform::InputFocus::current();
     session_->windows = screen_.windows();
     session_->curtainCue.start(curtainDelay, [this] { raiseCurtains(); });
     session_->watchdog.start(patienceForStills, [this] {
@@ -96,6 +99,7 @@ void OverlayController::close()
         panel.hide();
         panel.setContent(nullptr);
     }
+    ended->focusBefore.giveBack();
 }
 
 void OverlayController::finishOrClose()

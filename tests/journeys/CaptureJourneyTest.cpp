@@ -184,6 +184,30 @@ TEST(Capture, AStoppedProgramLetsTheKeysAfterAHotKeyGoOnAndStartsNothingOnceItRu
     EXPECT_TRUE(QDir(glimra.historyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
+// Some window managers leave the focus on the desktop when a window that had it goes.
+class UnderEachManager : public testing::TestWithParam<WindowManager> {};
+INSTANTIATE_TEST_SUITE_P(Capture, UnderEachManager, testing::Values(WindowManager::openbox, WindowManager::icewm));
+
+TEST_P(UnderEachManager, TheKeysTypedAfterACaptureReachTheWindowThatHadThem)
+{
+    TestDesktop desktop(forJourney({.windowManager = GetParam()}));
+    ForeignWindow terminal(desktop, {.geometry = {100, 100, 500, 300}, .colour = Qt::white, .title = u"Terminal"_s});
+    ForeignWindow other(desktop, {.geometry = {700, 100, 300, 300}, .colour = Qt::darkGreen, .title = u"Other"_s});
+    terminal.activate();
+    RunningGlimra glimra(desktop);
+    Keyboard& keyboard = desktop.keyboard();
+
+    glimra.openOverlay();
+    // Ending over the other window, where a manager that follows the pointer would put the focus.
+    desktop.mouse().drag({150, 150}, other.geometry().center());
+    ASSERT_TRUE(desktop.controls().await(u"Copy"_s));
+    glimra.copiedBy([&] { keyboard.press("Return"); });
+    desktop.await("the overlay to close", [&] { return !glimra.showsOverlay(); });
+    keyboard.press("7");
+    EXPECT_TRUE(eventually([&] { return terminal.keysPressed().contains(keyboard.keycodeOf("7")); }));
+    EXPECT_FALSE(other.keysPressed().contains(keyboard.keycodeOf("7")));
+}
+
 TEST(Capture, SensitiveTextIsHiddenAndTheRestCopiedAsText)
 {
     TestDesktop desktop(forJourney());
