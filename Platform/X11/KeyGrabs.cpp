@@ -108,29 +108,29 @@ void KeyGrabs::hold(const std::vector<Wanted>& wanted)
     }
 
     // A shortcut that is taken on one of its keys is left out whole, so the keeper is asked again without it.
-    for (int round = 0; round < 2; ++round) {
-        std::vector<Chord> asked;
-        for (const auto& [chord, shortcut] : chords)
-            asked.push_back(chord);
-        send({.kind = Request::Kind::grab, .count = static_cast<uint32_t>(asked.size())}, asked);
-        std::vector<uint8_t> results(asked.size(), 0);
-        readReports(&results);
-
-        std::vector<Shortcut> refused;
-        for (size_t index = 0; index < chords.size(); ++index) {
-            if (results[index] == 0)
-                refused.push_back(chords[index].second);
-        }
-        const size_t before = chords.size();
+    const std::vector<uint8_t> results = askToGrab(chords);
+    std::vector<Shortcut> refused;
+    for (size_t index = 0; index < chords.size(); ++index) {
+        if (results[index] == 0)
+            refused.push_back(chords[index].second);
+    }
+    if (!refused.empty()) {
         std::erase_if(chords,
                       [&](const auto& entry) { return std::ranges::find(refused, entry.second) != refused.end(); });
-        held_ = chords;
-        if (chords.size() == before || round == 1 || chords.empty()) {
-            if (chords.size() != before && round == 0)
-                send({.kind = Request::Kind::grab, .count = 0});
-            break;
-        }
+        askToGrab(chords);
     }
+    held_ = std::move(chords);
+}
+
+std::vector<uint8_t> KeyGrabs::askToGrab(const std::vector<std::pair<Chord, Shortcut>>& chords)
+{
+    std::vector<Chord> asked;
+    for (const auto& [chord, shortcut] : chords)
+        asked.push_back(chord);
+    send({.kind = Request::Kind::grab, .count = static_cast<uint32_t>(asked.size())}, asked);
+    std::vector<uint8_t> results(asked.size(), 0);
+    readReports(&results);
+    return results;
 }
 
 bool KeyGrabs::holds(const Shortcut& shortcut) const
@@ -273,9 +273,11 @@ void KeyGrabs::take(const std::vector<std::pair<Report, std::vector<uint8_t>>>& 
     case Report::Kind::pressed:
         break;
     }
-    if (report.chord >= held_.size())
+    const auto found =
+        std::ranges::find_if(held_, [&](const auto& entry) { return isSame(entry.first, report.chord); });
+    if (found == held_.end())
         return;
-    const auto& [chord, shortcut] = held_[report.chord];
+    const auto& [chord, shortcut] = *found;
     stroke_ = Stroke{.keycode = chord.keycode, .pressedAt = report.time};
 
     // A hot key that we could only see after the keeper let its keys go on was not for us: they went elsewhere.

@@ -63,6 +63,8 @@ private:
 
     std::vector<Keeper::Chord> chordsOf(const Shortcut& shortcut, bool holds) const;
     bool startKeeper();
+    /// Answers for each chord whether the keeper holds it now.
+    std::vector<uint8_t> askToGrab(const std::vector<std::pair<Keeper::Chord, Shortcut>>& chords);
     void send(const Keeper::Request& request, const std::vector<Keeper::Chord>& chords = {});
     /// Reads what the keeper has told; with `grabAnswer`, waits for the answer to a grab and gives its results.
     void readReports(std::vector<uint8_t>* grabAnswer = nullptr);

@@ -203,7 +203,7 @@ void KeyKeeper::keyPressed(const xcb_key_press_event_t& event)
     }
     send({.kind = Report::Kind::pressed,
           .stroke = stroke_->serial,
-          .chord = static_cast<uint32_t>(found - held_.begin()),
+          .chord = *found,
           .focus = focus,
           .time = event.time,
           .pressedAt = monotonicNow()});

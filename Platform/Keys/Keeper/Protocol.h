@@ -50,7 +50,7 @@ struct Report {
     enum class Kind : uint8_t {
         /// `count` bytes follow, one for each chord asked for: 1 where it is held, 0 where another program has it.
         grabbed,
-        /// The chord at `chord` was pressed; `focus` had the input focus, and `pressedAt` is on the monotonic clock.
+        /// The chord was pressed; `focus` had the input focus, and `pressedAt` is on the monotonic clock.
         pressed,
         /// The stroke held the keys for the longest time, and they have gone on where the user sent them.
         expired,
@@ -60,7 +60,7 @@ struct Report {
 
     Kind kind = Kind::grabbed;
     uint32_t stroke = 0;
-    uint32_t chord = 0;
+    Chord chord;
     uint32_t focus = 0;
     uint32_t count = 0;
     /// The server's time of the press, to know its repeats by.
