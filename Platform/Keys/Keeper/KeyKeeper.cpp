@@ -103,7 +103,8 @@ bool KeyKeeper::readRequests()
         if (pending_.size() - used - sizeof request < chordBytes)
             break;
         std::vector<Chord> chords(request.count);
-        std::memcpy(chords.data(), pending_.data() + used + sizeof request, chordBytes);
+        if (chordBytes > 0)
+            std::memcpy(chords.data(), pending_.data() + used + sizeof request, chordBytes);
         used += sizeof request + chordBytes;
         carryOut(request, chords);
     }
