@@ -1,10 +1,12 @@
 #include "Glimra/Common/Prefs.h"
 
+#include "Glimra/Common/PrefsWriter.h"
 #include "Platform/PerApplication.h"
 
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -79,11 +81,22 @@ QString Prefs::defaultFolder()
 }
 
 Prefs::Prefs()
-    : store_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/Glimra/Glimra.conf"_s,
-             QSettings::IniFormat)
 {
-    if (const QString path = store_.value(folderKey).toString(); isFolder(path))
-        folder_ = path;
+    const QString path =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/Glimra/Glimra.conf"_s;
+    // From here on only the writer touches the file: `QSettings` holds a file's mutex while it waits for its lock.
+    const QSettings file(path, QSettings::IniFormat);
+    for (const QString& key : file.allKeys())
+        values_.insert(key, file.value(key));
+    writer_ = std::make_unique<PrefsWriter>(path, [this](const Fennimor::Error& error) { emit notWritten(error); });
+    if (const QString folder = value(folderKey).toString(); isFolder(folder))
+        folder_ = folder;
+}
+
+Prefs::~Prefs()
+{
+    // Before anything else goes, for the last write may still report.
+    writer_.reset();
 }
 
 Prefs& Prefs::shared()
@@ -134,7 +147,7 @@ void Prefs::setHistoryLimit(qint64 limit)
 
 Prefs::Format Prefs::format() const
 {
-    return Dorravan::PictureFile::formatFromRawValue(store_.value(formatKey).toString()).value_or(Format::png);
+    return Dorravan::PictureFile::formatFromRawValue(value(formatKey).toString()).value_or(Format::png);
 }
 
 void Prefs::setFormat(Format format)
@@ -162,7 +175,7 @@ bool Prefs::setFolder(const QString& path)
 
 std::optional<Fennimor::Rect> Prefs::lastArea(quint32 display) const
 {
-    const Fennimor::Rect area = rectFromText(store_.value(lastAreaKey(display)).toString());
+    const Fennimor::Rect area = rectFromText(value(lastAreaKey(display)).toString());
     return area.isEmpty() ? std::nullopt : std::optional(area);
 }
 
@@ -173,7 +186,7 @@ void Prefs::setLastArea(const Fennimor::Rect& area, quint32 display)
 
 std::optional<Platform::Shortcut> Prefs::shortcut(ShortcutName name) const
 {
-    const QVariant stored = store_.value(shortcutKey(name));
+    const QVariant stored = value(shortcutKey(name));
     const bool wasCleared = stored == u""_s;
     if (wasCleared)
         return std::nullopt;
@@ -191,7 +204,7 @@ void Prefs::setShortcut(ShortcutName name, const std::optional<Platform::Shortcu
 
 QString Prefs::tool() const
 {
-    return store_.value(toolKey).toString();
+    return value(toolKey).toString();
 }
 
 void Prefs::setTool(const QString& rawValue)
@@ -201,7 +214,7 @@ void Prefs::setTool(const QString& rawValue)
 
 QByteArray Prefs::windowFrame(const QString& name) const
 {
-    return store_.value(frameKey(name)).toByteArray();
+    return value(frameKey(name)).toByteArray();
 }
 
 void Prefs::setWindowFrame(const QString& name, const QByteArray& frame)
@@ -212,20 +225,21 @@ void Prefs::setWindowFrame(const QString& name, const QByteArray& frame)
 qint64 Prefs::integer(QAnyStringView key, qint64 fallback) const
 {
     bool isInteger = false;
-    const qint64 value = store_.value(key).toLongLong(&isInteger);
-    return isInteger ? value : fallback;
+    const qint64 number = value(key).toLongLong(&isInteger);
+    return isInteger ? number : fallback;
 }
 
 bool Prefs::boolean(QAnyStringView key, bool fallback) const
 {
-    const QString text = store_.value(key).toString();
+    const QString text = value(key).toString();
     return text == u"true" || (text != u"false" && fallback);
 }
 
 void Prefs::write(QAnyStringView key, const QVariant& value)
 {
-    store_.setValue(key, value);
-    store_.sync();
+    const QString name = key.toString();
+    values_.insert(name, value);
+    writer_->write(name, value);
 }
 
 void Prefs::assign(QAnyStringView key, const QVariant& value, bool differs)

@@ -3,15 +3,22 @@
 #include "Dorravan/Pictures/PictureFile.h"
 #include "Fennimor/Geometry/Rect.h"
 #include "Fennimor/Marks/RGBAColor.h"
+#include "Fennimor/Result.h"
 #include "Glimra/Common/MarkWeight.h"
 #include "Glimra/Common/ShortcutName.h"
 
+#include <QHash>
 #include <QObject>
-#include <QSettings>
+#include <QVariant>
+
+#include <memory>
 
 namespace Glimra {
 
-/// The user's settings. Every assignment is written at once; whatever cannot be read gives its default.
+class PrefsWriter;
+
+/// The user's settings. They are read once, when it is made, and every assignment is written in the background at
+/// once; whatever cannot be read gives its default.
 class Prefs : public QObject {
     Q_OBJECT
 
@@ -24,10 +31,12 @@ public:
         Fennimor::RGBAColor::opaque(0x1C1D20), Fennimor::RGBAColor::opaque(0xFFFFFF),
     };
     static QStringList paletteNames();
-    /// Where pictures are saved while there is no `folder`.
+    /// Where pictures are saved while there is no `folder`. It reads a file in the home.
     static QString defaultFolder();
 
     Prefs();
+    ~Prefs() override;
+    Q_DISABLE_COPY_MOVE(Prefs)
     static Prefs& shared();
 
     /// An index into `palette`, as it was stored: it may lie outside.
@@ -75,15 +84,20 @@ signals:
     /// A setting other than the last areas, the tool and the window frames took another value.
     void changed();
     void shortcutChanged(Glimra::ShortcutName name);
+    /// Settings did not reach the disk. Said once until a write succeeds again, since they are written again later,
+    /// and once more when it ends with some unwritten.
+    void notWritten(const Fennimor::Error& error);
 
 private:
+    QVariant value(QAnyStringView key) const { return values_.value(key.toString()); }
     qint64 integer(QAnyStringView key, qint64 fallback) const;
     bool boolean(QAnyStringView key, bool fallback) const;
     void write(QAnyStringView key, const QVariant& value);
     void assign(QAnyStringView key, const QVariant& value, bool differs);
 
-    QSettings store_;
+    QHash<QString, QVariant> values_;
     std::optional<QString> folder_;
+    std::unique_ptr<PrefsWriter> writer_;
 };
 
 } // namespace Glimra

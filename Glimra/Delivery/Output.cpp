@@ -89,11 +89,13 @@ void copy(const ShotDocument& document, Answer done)
 void save(const ShotDocument& document, Answer done)
 {
     const Prefs& prefs = Prefs::shared();
-    const auto write = [document, format = prefs.format(), folder = prefs.folder().value_or(Prefs::defaultFolder()),
+    const auto write = [document, format = prefs.format(), chosen = prefs.folder(),
                         name = fileName(Platform::Clock::shared().now())]() -> Result<Delivered> {
         const Result<Encoded> encoded = encode(document, format);
         if (!encoded)
             return encoded.error();
+        // Finding the Pictures folder reads a file in the home.
+        const QString folder = chosen.value_or(Prefs::defaultFolder());
         const Result<QString> path =
             writeUnderFreeName(encoded->data, folder, name, PictureFile::fileExtension(format));
         if (!path)

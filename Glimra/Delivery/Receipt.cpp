@@ -29,7 +29,7 @@ QString failureMessage()
 /// Logs the error, and returns what the user is told of it.
 QString logAndWord(const Fennimor::Error& error, Place place)
 {
-    qWarning("Glimra: %s", qUtf8Printable(error.description()));
+    note(error);
     if (error.code == Platform::CaptureError::windowGone)
         return QCoreApplication::translate("Receipt", "The window has closed. Try again.");
     // No setting moves the history, so its failures name no folder to choose.
@@ -161,6 +161,11 @@ void report(const Fennimor::Error& error, Place place)
 void reportAfterCard(const Fennimor::Error& error, Place place)
 {
     CardPresenter::shared().queueNotice(logAndWord(error, place));
+}
+
+void note(const Fennimor::Error& error)
+{
+    qWarning("Glimra: %s", qUtf8Printable(error.description()));
 }
 
 void dismiss()

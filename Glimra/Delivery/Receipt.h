@@ -58,6 +58,8 @@ enum class Place {
 void report(const Fennimor::Error& error, Place place = Place::anywhere);
 /// The same, but the notice waits until the card on screen has had its time.
 void reportAfterCard(const Fennimor::Error& error, Place place = Place::anywhere);
+/// Only the line in the log, for a failure that the program mends by itself.
+void note(const Fennimor::Error& error);
 
 void dismiss();
 /// The panel of the card on screen, or null.

@@ -1,4 +1,5 @@
 #include "Glimra/Common/Look.h"
+#include "Glimra/Common/Prefs.h"
 #include "Glimra/Delivery/Receipt.h"
 #include "Glimra/Shell/AppDelegate.h"
 #include "Glimra/Shell/Translations.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
         Receipt::report(Fennimor::Error(std::make_error_code(std::errc::permission_denied), u"no private folder"_s));
         return EXIT_FAILURE;
     }
+    // Settings are written again later, so a failure only costs a line; the last one comes after the delegate has gone.
+    QObject::connect(&Prefs::shared(), &Prefs::notWritten, &Receipt::note);
     const auto screen = ScreenCapture::create();
     AppDelegate delegate(*screen);
     QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, &AppDelegate::reopen);

@@ -1,5 +1,6 @@
 #include "Journey.h"
 #include "tests/desktop/SlowPainter.h"
+#include "tests/support/HeldLock.h"
 
 #include <QDir>
 #include <QPainter>
@@ -264,6 +265,48 @@ TEST(Capture, TheOverlayTakesTheKeysOnceAnotherProgramsMenuLetsGo)
     EXPECT_TRUE(desktop.controls().await(u"1279 × 800 pt"_s));
     desktop.keyboard().press("Escape");
     EXPECT_TRUE(eventually([&] { return glimra.panels().isEmpty(); }));
+}
+
+// Another program may hold the settings file's lock for as long as it likes, and a home on the network may stop
+// answering: neither may keep the overlay and the keyboard.
+TEST(Capture, EscapeEndsTheCaptureWhileAnotherProgramHoldsTheSettingsFile)
+{
+    TestDesktop desktop(forJourney());
+    ForeignWindow notes(desktop, {.geometry = {100, 100, 700, 400}, .colour = Qt::white});
+    notes.activate();
+    RunningGlimra glimra(desktop);
+    const QString settings = desktop.home() + u"/config/Glimra/Glimra.conf"_s;
+    const auto storesAnArea = [&] {
+        QFile file(settings);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("\nlast-");
+    };
+    auto lock = std::make_unique<HeldLock>(settings + u".lock"_s);
+
+    glimra.openOverlay();
+    desktop.mouse().drag({150, 150}, {650, 450});
+    desktop.keyboard().press("Escape");
+    ASSERT_TRUE(eventually([&] { return glimra.panels().isEmpty(); }));
+    ASSERT_TRUE(eventually([&] { return notes.grabInput(); }));
+    notes.releaseInput();
+    // The area is remembered all the same.
+    glimra.openOverlay("ctrl+shift+5");
+    ASSERT_TRUE(desktop.controls().await(u"500 × 300 pt"_s));
+    desktop.keyboard().press("Escape");
+    ASSERT_TRUE(eventually([&] { return glimra.panels().isEmpty(); }));
+
+    EXPECT_FALSE(storesAnArea());
+    lock.reset();
+    EXPECT_TRUE(eventually(storesAnArea));
+    EXPECT_EQ(glimra.process().errors().count("Glimra: locked"), 1) << glimra.process().errors().toStdString();
+
+    // Quitting waits a little for the file, not for ever.
+    lock = std::make_unique<HeldLock>(settings + u".lock"_s);
+    glimra.openOverlay();
+    desktop.mouse().drag({200, 200}, {300, 300});
+    desktop.keyboard().press("Escape");
+    ASSERT_TRUE(eventually([&] { return glimra.panels().isEmpty(); }));
+    glimra.process().sendSignal(SIGTERM);
+    EXPECT_EQ(glimra.process().wait(), 0);
 }
 
 TEST(Capture, MarkedWorkSurvivesTheLossOfAMonitor)

@@ -46,7 +46,7 @@ TEST_F(FirstRunWindowTest, OnX11ItIsReadyAndTheFirstShotEndsTheFirstRun)
     Testing::click(firstRun, u"Take the first shot"_s);
     EXPECT_TRUE(Testing::eventually([&] { return shots.size() == 1; }));
     EXPECT_FALSE(firstRun.isVisible());
-    EXPECT_TRUE(Prefs().firstRunDone());
+    EXPECT_TRUE(Testing::eventually([] { return Prefs().firstRunDone(); }));
 }
 
 TEST_F(FirstRunWindowTest, WithoutX11ItSaysWhatIsNeededAndTakesOverOnceTheScreenCanBeSeen)

@@ -81,7 +81,7 @@ TEST_F(KeyRecorderTest, RecordsClearsAndCancels)
     // The button beside the keys clears them too, and a cleared default stays cleared.
     Testing::click(window, u"Clear Capture area"_s);
     EXPECT_FALSE(Prefs::shared().shortcut(ShortcutName::area));
-    EXPECT_FALSE(Prefs().shortcut(ShortcutName::area));
+    EXPECT_TRUE(Testing::eventually([] { return !Prefs().shortcut(ShortcutName::area); }));
 }
 
 TEST_F(KeyRecorderTest, RefusesKeysThatTypingOrAnotherHotKeyNeeds)

@@ -83,16 +83,16 @@ TEST_F(SettingsWindowTest, ASmallerHistoryIsAskedForAndCanBeCalledOff)
     EXPECT_TRUE(eventually([] { return Library::shared().items().size() == 1; }));
 }
 
-TEST_F(SettingsWindowTest, SavingChoicesAreStoredAtOnce)
+TEST_F(SettingsWindowTest, SavingChoicesAreStored)
 {
     QComboBox& format = picker(u"File type"_s);
     format.setCurrentIndex(format.findText(u"HEIC"_s));
     emit format.activated(format.currentIndex());
-    EXPECT_EQ(Prefs().format(), Prefs::Format::heic);
+    EXPECT_TRUE(Testing::eventually([] { return Prefs().format() == Prefs::Format::heic; }));
 
     auto* shadow = window.findChild<Switch*>(u"shadow"_s);
     QTest::mouseClick(shadow, Qt::LeftButton);
-    EXPECT_FALSE(Prefs().windowShadow());
+    EXPECT_TRUE(Testing::eventually([] { return !Prefs().windowShadow(); }));
 
     // A folder chosen elsewhere shows at once.
     const QString folder = QDir::tempPath() + u"/Screens of the week"_s;
