@@ -50,6 +50,10 @@ void OverlayPanel::warmUp()
     store->endPaint();
     // A flush to a hidden window touches nothing, while this makes the X server read the whole buffer once.
     store->scroll(rect(), 0, 0);
+    // The shapes of the pointer over a capture are read from files, some in the home, once each.
+    for (const Qt::CursorShape shape : {Qt::CrossCursor, Qt::IBeamCursor, Qt::ArrowCursor})
+        setCursor(shape);
+    unsetCursor();
 }
 
 void OverlayPanel::takeKeys()
