@@ -12,6 +12,9 @@ namespace Fennimor {
 namespace {
 
 constexpr double leastScale = 0.01;
+/// Fewer marks are drawn in one go whatever the deadline: no more than that can take long, and the frame in between
+/// would cost a copy of the canvas at each change.
+constexpr size_t mostMarksAtOnce = 64;
 
 /// What the pixels of a tile depend on, besides its sheet.
 struct View {
@@ -62,6 +65,17 @@ std::vector<const Annotation*> differingMarks(std::span<const Annotation> before
 
 } // namespace
 
+/// A drawing that is made over several calls, in device pixels of the part of the surface that it covers.
+struct DocumentRenderer::Frame {
+    DocumentState state;
+    RenderOptions options;
+    View view;
+    std::vector<qint64> overlayKeys;
+    QRect area;
+    QImage image;
+    size_t nextMark = 0;
+};
+
 /// What one drawing leaves for the next.
 struct DocumentRenderer::Memory {
     QImage pixels;
@@ -69,6 +83,7 @@ struct DocumentRenderer::Memory {
     TileCache tiles;
     std::map<QUuid, PreparedMark> marks;
     qint64 nextSerial = 0;
+    std::optional<Frame> frame;
 
     const PreparedMark& prepared(const Annotation& mark, const DocumentRenderer& renderer)
     {
@@ -130,18 +145,19 @@ const QImage& DocumentRenderer::pixels() const
     return memory_->pixels;
 }
 
-void DocumentRenderer::draw(const DocumentState& state, QPainter& painter, const RenderOptions& options) const
+bool DocumentRenderer::draw(const DocumentState& state, QPainter& painter, const RenderOptions& options,
+                            QDeadlineTimer deadline) const
 {
-    drawCanvas(state, painter, options, Tiles::kept);
+    return drawCanvas(state, painter, options, Tiles::kept, deadline);
 }
 
-void DocumentRenderer::drawCanvas(const DocumentState& state, QPainter& painter, const RenderOptions& options,
-                                  Tiles tiles) const
+bool DocumentRenderer::drawCanvas(const DocumentState& state, QPainter& painter, const RenderOptions& options,
+                                  Tiles tiles, QDeadlineTimer deadline) const
 {
     const CanvasLayout placed = layout(state, options);
     const PixelGrid grid(painter, placed.offset(), scale_);
     if (pixels().isNull() || !fitsGrid(placed, grid.density()))
-        return;
+        return true;
     const View view{grid.density(), painter.testRenderHint(QPainter::SmoothPixmapTransform), placed.cropRect};
     const QRect canvas = grid.snapped(canvasInDocument(placed));
     const QRegion exposed = grid.exposedRegion();
@@ -152,18 +168,73 @@ void DocumentRenderer::drawCanvas(const DocumentState& state, QPainter& painter,
                           tiles == Tiles::kept ? memory_->tilesFor(view) : nullptr,
                           &exposed};
     if (surface.area.isEmpty())
-        return;
+        return true;
 
     const Scene scene(pixels(), scale_, placed.cropRect, state);
-    if (state.backdrop && !options.showsFullImage)
-        drawOnBackdrop(scene, *state.backdrop, canvas, grid.snapped(placed.cropRect), surface);
-    else
-        scene.draw(surface);
-    for (const Annotation& mark : state.annotations) {
+    const QRect picture = grid.snapped(placed.cropRect);
+    const auto drawScene = [&](const Surface& on) {
+        if (state.backdrop && !options.showsFullImage)
+            drawOnBackdrop(scene, *state.backdrop, canvas, picture, on);
+        else
+            scene.draw(on);
+    };
+    if (deadline.isForever() || state.annotations.size() <= mostMarksAtOnce || tiles == Tiles::dropped) {
+        memory_->frame.reset();
+        drawScene(surface);
+        drawMarks(state, surface, scene, options, 0, QDeadlineTimer(QDeadlineTimer::Forever));
+        memory_->forgetMarksNotIn(state);
+        return true;
+    }
+    const bool isWhole = drawInSlices(state, surface, options, drawScene, scene, deadline);
+    memory_->forgetMarksNotIn(state);
+    return isWhole;
+}
+
+size_t DocumentRenderer::drawMarks(const DocumentState& state, const Surface& surface, const Scene& scene,
+                                   const RenderOptions& options, size_t first, QDeadlineTimer deadline) const
+{
+    size_t index = first;
+    while (index < state.annotations.size()) {
+        const Annotation& mark = state.annotations[index++];
         if (mark.id != options.hiddenAnnotationID)
             memory_->prepared(mark, *this).draw(surface, scene, mark.id == options.movingAnnotationID);
+        if (deadline.hasExpired())
+            break;
     }
-    memory_->forgetMarksNotIn(state);
+    return index;
+}
+
+bool DocumentRenderer::drawInSlices(const DocumentState& state, const Surface& surface, const RenderOptions& options,
+                                    const std::function<void(const Surface&)>& drawScene, const Scene& scene,
+                                    QDeadlineTimer deadline) const
+{
+    const View view{surface.density, surface.enlargesSmoothly, scene.crop()};
+    std::vector<qint64> overlayKeys;
+    for (const Annotation& mark : state.annotations) {
+        if (mark.imageID)
+            overlayKeys.push_back(overlayImages.value(*mark.imageID).cacheKey());
+    }
+    std::optional<Frame>& frame = memory_->frame;
+    const bool isSame = frame && frame->view == view && frame->area.contains(surface.area) && frame->options == options
+                        && frame->overlayKeys == overlayKeys && frame->state == state;
+    if (!isSame) {
+        // The pixels of the last frame are overwritten, so that a drag does not allocate a canvas at every step.
+        QImage image = frame && frame->image.size() == surface.area.size()
+                           ? std::move(frame->image)
+                           : QImage(surface.area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        frame = Frame{state, options, view, std::move(overlayKeys), surface.area, std::move(image)};
+    }
+
+    QPainter painter(&frame->image);
+    painter.translate(-frame->area.topLeft());
+    const Surface onFrame{painter, frame->area, surface.density, surface.enlargesSmoothly, surface.cache};
+    if (!isSame)
+        drawScene(onFrame);
+    frame->nextMark = drawMarks(state, onFrame, scene, options, frame->nextMark, deadline);
+    painter.end();
+    Sprite{frame->image, frame->area.topLeft()}.draw(surface.painter, surface.area);
+    return frame->nextMark == state.annotations.size();
 }
 
 QImage DocumentRenderer::render(const DocumentState& state, std::optional<double> pixelsPerPoint) const
@@ -191,7 +262,7 @@ QImage DocumentRenderer::render(const DocumentState& state, std::optional<double
             QPainter painter(&block);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.setTransform({density, 0, 0, density, double(-x), double(-y)});
-            drawCanvas(state, painter, {}, Tiles::dropped);
+            drawCanvas(state, painter, {}, Tiles::dropped, QDeadlineTimer(QDeadlineTimer::Forever));
         }
     }
     return output;

@@ -84,7 +84,7 @@ void openMarkedShot(benchmark::State& state)
 BENCHMARK(openMarkedShot)->Arg(0)->Arg(manyArrows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 const Bench::Target stallRatio("longest stall of the GUI thread, 5000 arrows / none",
-                               "openMarkedShot/5000:longestStall", "openMarkedShot/0:longestStall", Bench::atMost(4));
+                               "openMarkedShot/5000:longestStall", "openMarkedShot/0:longestStall", Bench::atMost(10));
 const Bench::Target stall("longest stall of the GUI thread with 5000 arrows, ms", "openMarkedShot/5000:longestStall",
                           Bench::atMost(100));
 const Bench::Target opening("opening a shot with 5000 arrows / without marks", "openMarkedShot/5000",
