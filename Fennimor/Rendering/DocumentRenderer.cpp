@@ -5,6 +5,10 @@
 #include "Fennimor/Rendering/Figures/MarkFigures.h"
 #include "Fennimor/Rendering/PreparedMark.h"
 #include "Fennimor/Rendering/Raster/PixelGrid.h"
+#include "Fennimor/Rendering/Raster/TileBatch.h"
+
+#include <QSet>
+#include <QThread>
 
 #include <map>
 
@@ -193,13 +197,31 @@ bool DocumentRenderer::drawCanvas(const DocumentState& state, QPainter& painter,
 size_t DocumentRenderer::drawMarks(const DocumentState& state, const Surface& surface, const Scene& scene,
                                    const RenderOptions& options, size_t first, QDeadlineTimer deadline) const
 {
+    // Enough marks at a time to keep the threads busy, and few enough that a batch ends soon after the deadline.
+    static const auto batchSize = size_t(2 * std::max(1, QThread::idealThreadCount()));
     size_t index = first;
-    while (index < state.annotations.size()) {
-        const Annotation& mark = state.annotations[index++];
-        if (mark.id != options.hiddenAnnotationID)
-            memory_->prepared(mark, *this).draw(surface, scene, mark.id == options.movingAnnotationID);
-        if (deadline.hasExpired())
-            break;
+    while (index < state.annotations.size() && !(index > first && deadline.hasExpired())) {
+        // A mark is prepared anew when another of the same id comes, so a batch ends before that.
+        std::span<const Annotation> batch = std::span(state.annotations).subspan(index);
+        std::vector<const PreparedMark*> prepared;
+        QSet<QUuid> ids;
+        TileBatch tiles;
+        for (const Annotation& mark : batch.first(std::min(batchSize, batch.size()))) {
+            if (ids.contains(mark.id))
+                break;
+            ids.insert(mark.id);
+            prepared.push_back(mark.id == options.hiddenAnnotationID ? nullptr : &memory_->prepared(mark, *this));
+            if (prepared.back())
+                prepared.back()->addMissingTiles(surface, mark.id == options.movingAnnotationID, tiles);
+        }
+        batch = batch.first(prepared.size());
+        if (surface.cache)
+            tiles.makeInto(*surface.cache);
+        for (size_t offset = 0; offset < batch.size(); ++offset) {
+            if (prepared[offset])
+                prepared[offset]->draw(surface, scene, batch[offset].id == options.movingAnnotationID);
+        }
+        index += batch.size();
     }
     return index;
 }

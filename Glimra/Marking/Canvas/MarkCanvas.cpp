@@ -136,7 +136,7 @@ void MarkCanvas::paintEvent(QPaintEvent* /*event*/)
 {
     // Long enough for nearly every shot to be drawn in one go, and short enough that keys and clicks never wait long
     // for one with very many marks, which is finished in the turns of the event loop that follow.
-    constexpr auto longestSlice = std::chrono::milliseconds(40);
+    constexpr auto longestSlice = std::chrono::milliseconds(25);
     QPainter painter(this);
     if (!paintScene(*scene_, model_->renderer(), painter, QDeadlineTimer(longestSlice)))
         QTimer::singleShot(0, this, qOverload<>(&QWidget::update));

@@ -180,6 +180,12 @@ TEST(Repainting, ManyMarksDrawnOverSeveralCallsEndWithThePixelsOfOneGo)
         EXPECT_TRUE(view(sliced, state, zoom, ratio, part, {}, QDeadlineTimer(0), &isWhole) == whole);
         EXPECT_TRUE(isWhole);
     }
+
+    // Their tiles are made on several threads, and have the pixels of those that a finished picture makes one by one.
+    const DocumentRenderer plain = MarkSheet::renderer(1);
+    QImage finished = plain.render(many);
+    finished.setColorSpace({});
+    EXPECT_TRUE(view(plain, many, 1, 1, finished.rect()) == finished);
 }
 
 } // namespace
