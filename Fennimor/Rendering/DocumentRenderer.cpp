@@ -16,9 +16,6 @@ namespace Fennimor {
 namespace {
 
 constexpr double leastScale = 0.01;
-/// Fewer marks are drawn in one go whatever the deadline: no more than that can take long, and the frame in between
-/// would cost a copy of the canvas at each change.
-constexpr size_t mostMarksAtOnce = 64;
 
 /// What the pixels of a tile depend on, besides its sheet.
 struct View {
@@ -69,15 +66,22 @@ std::vector<const Annotation*> differingMarks(std::span<const Annotation> before
 
 } // namespace
 
-/// A drawing that is made over several calls, in device pixels of the part of the surface that it covers.
+/// A drawing that is made over several calls, in device pixels of the part of the surface that it covers. It is begun
+/// only after a drawing of the same document ran out of time, since it costs a copy of the canvas.
 struct DocumentRenderer::Frame {
     DocumentState state;
     RenderOptions options;
     View view;
     std::vector<qint64> overlayKeys;
-    QRect area;
+    QRect area; ///< Empty until it is begun.
     QImage image;
     size_t nextMark = 0;
+
+    bool shows(const DocumentState& otherState, const RenderOptions& otherOptions, const View& otherView,
+               const std::vector<qint64>& otherKeys) const
+    {
+        return view == otherView && options == otherOptions && overlayKeys == otherKeys && state == otherState;
+    }
 };
 
 /// What one drawing leaves for the next.
@@ -182,14 +186,27 @@ bool DocumentRenderer::drawCanvas(const DocumentState& state, QPainter& painter,
         else
             scene.draw(on);
     };
-    if (deadline.isForever() || state.annotations.size() <= mostMarksAtOnce || tiles == Tiles::dropped) {
-        memory_->frame.reset();
-        drawScene(surface);
-        drawMarks(state, surface, scene, options, 0, QDeadlineTimer(QDeadlineTimer::Forever));
-        memory_->forgetMarksNotIn(state);
-        return true;
+    if (tiles == Tiles::dropped)
+        deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    std::vector<qint64> overlayKeys;
+    for (const Annotation& mark : state.annotations) {
+        if (mark.imageID)
+            overlayKeys.push_back(overlayImages.value(*mark.imageID).cacheKey());
     }
-    const bool isWhole = drawInSlices(state, surface, options, drawScene, scene, deadline);
+    std::optional<Frame>& frame = memory_->frame;
+    if (frame && !frame->shows(state, options, view, overlayKeys))
+        frame.reset();
+
+    bool isWhole = true;
+    if (frame) {
+        isWhole = drawInSlices(state, surface, options, drawScene, scene, deadline);
+    } else {
+        drawScene(surface);
+        isWhole = drawMarks(state, surface, scene, options, 0, deadline) == state.annotations.size();
+        // What this drawing left out, the next ones add to a frame of their own: this one's surface may show more.
+        if (!isWhole)
+            frame = Frame{state, options, view, std::move(overlayKeys)};
+    }
     memory_->forgetMarksNotIn(state);
     return isWhole;
 }
@@ -230,33 +247,25 @@ bool DocumentRenderer::drawInSlices(const DocumentState& state, const Surface& s
                                     const std::function<void(const Surface&)>& drawScene, const Scene& scene,
                                     QDeadlineTimer deadline) const
 {
-    const View view{surface.density, surface.enlargesSmoothly, scene.crop()};
-    std::vector<qint64> overlayKeys;
-    for (const Annotation& mark : state.annotations) {
-        if (mark.imageID)
-            overlayKeys.push_back(overlayImages.value(*mark.imageID).cacheKey());
-    }
-    std::optional<Frame>& frame = memory_->frame;
-    const bool isSame = frame && frame->view == view && frame->area.contains(surface.area) && frame->options == options
-                        && frame->overlayKeys == overlayKeys && frame->state == state;
-    if (!isSame) {
-        // The pixels of the last frame are overwritten, so that a drag does not allocate a canvas at every step.
-        QImage image = frame && frame->image.size() == surface.area.size()
-                           ? std::move(frame->image)
-                           : QImage(surface.area.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(0);
-        frame = Frame{state, options, view, std::move(overlayKeys), surface.area, std::move(image)};
+    Frame& frame = *memory_->frame;
+    const bool isBegun = frame.area.contains(surface.area);
+    if (!isBegun) {
+        if (frame.image.size() != surface.area.size())
+            frame.image = QImage(surface.area.size(), QImage::Format_ARGB32_Premultiplied);
+        frame.image.fill(0);
+        frame.area = surface.area;
+        frame.nextMark = 0;
     }
 
-    QPainter painter(&frame->image);
-    painter.translate(-frame->area.topLeft());
-    const Surface onFrame{painter, frame->area, surface.density, surface.enlargesSmoothly, surface.cache};
-    if (!isSame)
+    QPainter painter(&frame.image);
+    painter.translate(-frame.area.topLeft());
+    const Surface onFrame{painter, frame.area, surface.density, surface.enlargesSmoothly, surface.cache};
+    if (!isBegun)
         drawScene(onFrame);
-    frame->nextMark = drawMarks(state, onFrame, scene, options, frame->nextMark, deadline);
+    frame.nextMark = drawMarks(state, onFrame, scene, options, frame.nextMark, deadline);
     painter.end();
-    Sprite{frame->image, frame->area.topLeft()}.draw(surface.painter, surface.area);
-    return frame->nextMark == state.annotations.size();
+    Sprite{frame.image, frame.area.topLeft()}.draw(surface.painter, surface.area);
+    return frame.nextMark == state.annotations.size();
 }
 
 QImage DocumentRenderer::render(const DocumentState& state, std::optional<double> pixelsPerPoint) const

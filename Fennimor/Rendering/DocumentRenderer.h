@@ -54,9 +54,9 @@ public:
     /// The picture's corner snaps to a device pixel. It is enlarged smoothly if the painter has the hint
     /// `SmoothPixmapTransform`, else with square pixels; reducing is always smooth.
     ///
-    /// Past the deadline, a document of many marks is left unfinished, and false returned: the marks above the last one
-    /// drawn are missing. Each call for the same document and view then goes on where the one before stopped, until
-    /// the drawing is whole, and one that asks for no more than that shows it at once.
+    /// Past the deadline, the drawing is left unfinished, and false returned: the marks above the last ones drawn are
+    /// missing. Each call for the same document and view then goes on where the one before stopped, until the drawing
+    /// is whole, and one that asks for no more than that shows it at once.
     bool draw(const DocumentState& state, QPainter& painter, const RenderOptions& options = {},
               QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever)) const;
 

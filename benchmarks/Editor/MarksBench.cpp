@@ -58,12 +58,16 @@ void openMarkedShot(benchmark::State& state)
     QElapsedTimer whole;
     whole.start();
     for ([[maybe_unused]] const auto step : state) {
+        // Making the model and the stage is a turn of its own.
+        QElapsedTimer making;
+        making.start();
         CanvasStage stage(std::make_shared<MarkModel>(document, Tool::arrow));
         stage.resize(shotSize + QSize(120, 120));
         stage.setFixedZoom(1);
         PaintCounter paints;
         stage.canvas().installEventFilter(&paints);
         stage.show();
+        longestStall = std::max(longestStall, double(making.nsecsElapsed()) / 1e6);
         // Settled once a turn of the loop paints nothing more.
         for (int quietTurns = 0; quietTurns < 2;) {
             const int paintsBefore = paints.count;
