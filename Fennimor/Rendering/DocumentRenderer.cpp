@@ -186,8 +186,12 @@ bool DocumentRenderer::drawCanvas(const DocumentState& state, QPainter& painter,
         else
             scene.draw(on);
     };
-    if (tiles == Tiles::dropped)
-        deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    if (tiles == Tiles::dropped) {
+        drawScene(surface);
+        drawMarks(state, surface, scene, options, 0, QDeadlineTimer(QDeadlineTimer::Forever));
+        memory_->forgetMarksNotIn(state);
+        return true;
+    }
     std::vector<qint64> overlayKeys;
     for (const Annotation& mark : state.annotations) {
         if (mark.imageID)
