@@ -17,6 +17,9 @@ public:
     /// How many times shorter each side of the image is than in the file that it was read from, which held more than
     /// may be decoded at once. Written back, the document would lose those pixels.
     int reduction = 1;
+    /// Whether its marks file held more than may be opened, so that it came without them. Written back, the document
+    /// would lose them all.
+    bool leavesOutMarks = false;
 
     ShotDocument() = default;
     ShotDocument(QImage image, double scale, Fennimor::DocumentState state = {});

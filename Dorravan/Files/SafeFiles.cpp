@@ -210,10 +210,8 @@ Result<> writeNew(const QString& path, QByteArrayView data, Access access)
     return resultOf(synced, path);
 }
 
-Result<QByteArray> read(const QString& path)
+Result<QByteArray> read(const QString& path, qint64 mostBytes)
 {
-    constexpr off_t mostBytes = off_t(1) << 30;
-
     // Opening a named pipe would otherwise wait for a writer.
     const Descriptor file(::open(native(path), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat facts{};

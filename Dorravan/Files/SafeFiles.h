@@ -23,8 +23,8 @@ Result<> writePrivately(const QString& path, QByteArrayView data);
 /// Creates the file whole or not at all. Fails with `std::errc::file_exists` when anything has that name.
 Result<> writeNew(const QString& path, QByteArrayView data, Access access);
 
-/// The contents of a regular file.
-Result<QByteArray> read(const QString& path);
+/// The contents of a regular file. Fails with `std::errc::file_too_large` when it is larger than `mostBytes`.
+Result<QByteArray> read(const QString& path, qint64 mostBytes = qint64(1) << 30);
 
 /// False only when it is certain that nothing has that name, not even a broken link.
 bool mayExist(const QString& path);

@@ -25,13 +25,18 @@ std::optional<PictureFile::Picture> readPicture(const QString& path)
     return data ? PictureFile::decode(*data) : std::nullopt;
 }
 
-Fennimor::DocumentState readMarks(const QString& path)
+/// None when the file holds more than may be opened.
+std::optional<Fennimor::DocumentState> readMarks(const QString& path)
 {
-    const Result<QByteArray> json = SafeFiles::read(path);
+    const Result<QByteArray> json = SafeFiles::read(path, ShotFolder::mostMarksBytes);
     if (!json)
-        return {};
+        return json.error().code == std::errc::file_too_large ? std::nullopt : std::optional(Fennimor::DocumentState());
     Result<Fennimor::DocumentState> state = Fennimor::DocumentCoding::decode(*json);
-    return state ? *std::move(state) : Fennimor::DocumentState();
+    if (!state)
+        return Fennimor::DocumentState();
+    if (state->annotations.size() > ShotFolder::mostMarks)
+        return std::nullopt;
+    return *std::move(state);
 }
 
 } // namespace
@@ -84,8 +89,10 @@ Result<ShotDocument> ShotFolder::document() const
     std::optional<PictureFile::Picture> picture = readPicture(file(pictureName));
     if (!picture)
         return ShotError::notFound;
-    ShotDocument shot(std::move(picture->image), picture->scale, readMarks(file(marksName)));
+    std::optional<Fennimor::DocumentState> marks = readMarks(file(marksName));
+    ShotDocument shot(std::move(picture->image), picture->scale, marks.value_or(Fennimor::DocumentState()));
     shot.reduction = picture->reduction;
+    shot.leavesOutMarks = !marks;
     return shot;
 }
 
@@ -100,8 +107,11 @@ std::optional<QImage> ShotFolder::preview() const
 
 bool ShotFolder::holdsHidingMarks() const
 {
-    return std::ranges::any_of(readMarks(file(marksName)).annotations,
-                               [](const Fennimor::Annotation& mark) { return Fennimor::isObscuring(mark.kind); });
+    // Marks that are refused are never sealed either: that would write over them.
+    const std::optional<Fennimor::DocumentState> marks = readMarks(file(marksName));
+    return marks && std::ranges::any_of(marks->annotations, [](const Fennimor::Annotation& mark) {
+               return Fennimor::isObscuring(mark.kind);
+           });
 }
 
 QDateTime ShotFolder::date() const

@@ -10,6 +10,11 @@ namespace Dorravan {
 /// The files of one kept shot: "picture.png", "marks.json" and "preview.png".
 class ShotFolder {
 public:
+    /// What "marks.json" may cost: beyond either, the shot is opened without its marks, and the file stays as it is.
+    /// Far more than anyone draws, and little enough to open in a few seconds and some hundred megabytes.
+    static constexpr qint64 mostMarksBytes = 8 << 20;
+    static constexpr size_t mostMarks = 10'000;
+
     ShotFolder(const QString& historyDirectory, QUuid id);
 
     /// Removes what the end of the program left of the folders it was removing.

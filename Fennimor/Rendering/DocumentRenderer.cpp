@@ -5,6 +5,10 @@
 #include "Fennimor/Rendering/Figures/MarkFigures.h"
 #include "Fennimor/Rendering/PreparedMark.h"
 #include "Fennimor/Rendering/Raster/PixelGrid.h"
+#include "Fennimor/Rendering/Raster/TileBatch.h"
+
+#include <QSet>
+#include <QThread>
 
 #include <map>
 
@@ -62,6 +66,24 @@ std::vector<const Annotation*> differingMarks(std::span<const Annotation> before
 
 } // namespace
 
+/// A drawing that is made over several calls, in device pixels of the part of the surface that it covers. It is begun
+/// only after a drawing of the same document ran out of time, since it costs a copy of the canvas.
+struct DocumentRenderer::Frame {
+    DocumentState state;
+    RenderOptions options;
+    View view;
+    std::vector<qint64> overlayKeys;
+    QRect area; ///< Empty until it is begun.
+    QImage image;
+    size_t nextMark = 0;
+
+    bool shows(const DocumentState& otherState, const RenderOptions& otherOptions, const View& otherView,
+               const std::vector<qint64>& otherKeys) const
+    {
+        return view == otherView && options == otherOptions && overlayKeys == otherKeys && state == otherState;
+    }
+};
+
 /// What one drawing leaves for the next.
 struct DocumentRenderer::Memory {
     QImage pixels;
@@ -69,6 +91,7 @@ struct DocumentRenderer::Memory {
     TileCache tiles;
     std::map<QUuid, PreparedMark> marks;
     qint64 nextSerial = 0;
+    std::optional<Frame> frame;
 
     const PreparedMark& prepared(const Annotation& mark, const DocumentRenderer& renderer)
     {
@@ -130,18 +153,19 @@ const QImage& DocumentRenderer::pixels() const
     return memory_->pixels;
 }
 
-void DocumentRenderer::draw(const DocumentState& state, QPainter& painter, const RenderOptions& options) const
+bool DocumentRenderer::draw(const DocumentState& state, QPainter& painter, const RenderOptions& options,
+                            QDeadlineTimer deadline) const
 {
-    drawCanvas(state, painter, options, Tiles::kept);
+    return drawCanvas(state, painter, options, Tiles::kept, deadline);
 }
 
-void DocumentRenderer::drawCanvas(const DocumentState& state, QPainter& painter, const RenderOptions& options,
-                                  Tiles tiles) const
+bool DocumentRenderer::drawCanvas(const DocumentState& state, QPainter& painter, const RenderOptions& options,
+                                  Tiles tiles, QDeadlineTimer deadline) const
 {
     const CanvasLayout placed = layout(state, options);
     const PixelGrid grid(painter, placed.offset(), scale_);
     if (pixels().isNull() || !fitsGrid(placed, grid.density()))
-        return;
+        return true;
     const View view{grid.density(), painter.testRenderHint(QPainter::SmoothPixmapTransform), placed.cropRect};
     const QRect canvas = grid.snapped(canvasInDocument(placed));
     const QRegion exposed = grid.exposedRegion();
@@ -152,18 +176,100 @@ void DocumentRenderer::drawCanvas(const DocumentState& state, QPainter& painter,
                           tiles == Tiles::kept ? memory_->tilesFor(view) : nullptr,
                           &exposed};
     if (surface.area.isEmpty())
-        return;
+        return true;
 
     const Scene scene(pixels(), scale_, placed.cropRect, state);
-    if (state.backdrop && !options.showsFullImage)
-        drawOnBackdrop(scene, *state.backdrop, canvas, grid.snapped(placed.cropRect), surface);
-    else
-        scene.draw(surface);
+    const QRect picture = grid.snapped(placed.cropRect);
+    const auto drawScene = [&](const Surface& on) {
+        if (state.backdrop && !options.showsFullImage)
+            drawOnBackdrop(scene, *state.backdrop, canvas, picture, on);
+        else
+            scene.draw(on);
+    };
+    if (tiles == Tiles::dropped) {
+        drawScene(surface);
+        drawMarks(state, surface, scene, options, 0, QDeadlineTimer(QDeadlineTimer::Forever));
+        memory_->forgetMarksNotIn(state);
+        return true;
+    }
+    std::vector<qint64> overlayKeys;
     for (const Annotation& mark : state.annotations) {
-        if (mark.id != options.hiddenAnnotationID)
-            memory_->prepared(mark, *this).draw(surface, scene, mark.id == options.movingAnnotationID);
+        if (mark.imageID)
+            overlayKeys.push_back(overlayImages.value(*mark.imageID).cacheKey());
+    }
+    std::optional<Frame>& frame = memory_->frame;
+    if (frame && !frame->shows(state, options, view, overlayKeys))
+        frame.reset();
+
+    bool isWhole = true;
+    if (frame) {
+        isWhole = drawInSlices(state, surface, options, drawScene, scene, deadline);
+    } else {
+        drawScene(surface);
+        isWhole = drawMarks(state, surface, scene, options, 0, deadline) == state.annotations.size();
+        // What this drawing left out, the next ones add to a frame of their own: this one's surface may show more.
+        if (!isWhole)
+            frame = Frame{state, options, view, std::move(overlayKeys)};
     }
     memory_->forgetMarksNotIn(state);
+    return isWhole;
+}
+
+size_t DocumentRenderer::drawMarks(const DocumentState& state, const Surface& surface, const Scene& scene,
+                                   const RenderOptions& options, size_t first, QDeadlineTimer deadline) const
+{
+    // Enough marks at a time to keep the threads busy, and few enough that a batch ends soon after the deadline.
+    static const auto batchSize = size_t(2 * std::max(1, QThread::idealThreadCount()));
+    size_t index = first;
+    while (index < state.annotations.size() && !(index > first && deadline.hasExpired())) {
+        // A mark is prepared anew when another of the same id comes, so a batch ends before that.
+        std::span<const Annotation> batch = std::span(state.annotations).subspan(index);
+        std::vector<const PreparedMark*> prepared;
+        QSet<QUuid> ids;
+        TileBatch tiles;
+        for (const Annotation& mark : batch.first(std::min(batchSize, batch.size()))) {
+            if (ids.contains(mark.id))
+                break;
+            ids.insert(mark.id);
+            prepared.push_back(mark.id == options.hiddenAnnotationID ? nullptr : &memory_->prepared(mark, *this));
+            if (prepared.back())
+                prepared.back()->addMissingTiles(surface, mark.id == options.movingAnnotationID, tiles);
+        }
+        batch = batch.first(prepared.size());
+        if (surface.cache)
+            tiles.makeInto(*surface.cache);
+        for (size_t offset = 0; offset < batch.size(); ++offset) {
+            if (prepared[offset])
+                prepared[offset]->draw(surface, scene, batch[offset].id == options.movingAnnotationID);
+        }
+        index += batch.size();
+    }
+    return index;
+}
+
+bool DocumentRenderer::drawInSlices(const DocumentState& state, const Surface& surface, const RenderOptions& options,
+                                    const std::function<void(const Surface&)>& drawScene, const Scene& scene,
+                                    QDeadlineTimer deadline) const
+{
+    Frame& frame = *memory_->frame;
+    const bool isBegun = frame.area.contains(surface.area);
+    if (!isBegun) {
+        if (frame.image.size() != surface.area.size())
+            frame.image = QImage(surface.area.size(), QImage::Format_ARGB32_Premultiplied);
+        frame.image.fill(0);
+        frame.area = surface.area;
+        frame.nextMark = 0;
+    }
+
+    QPainter painter(&frame.image);
+    painter.translate(-frame.area.topLeft());
+    const Surface onFrame{painter, frame.area, surface.density, surface.enlargesSmoothly, surface.cache};
+    if (!isBegun)
+        drawScene(onFrame);
+    frame.nextMark = drawMarks(state, onFrame, scene, options, frame.nextMark, deadline);
+    painter.end();
+    Sprite{frame.image, frame.area.topLeft()}.draw(surface.painter, surface.area);
+    return frame.nextMark == state.annotations.size();
 }
 
 QImage DocumentRenderer::render(const DocumentState& state, std::optional<double> pixelsPerPoint) const
@@ -191,7 +297,7 @@ QImage DocumentRenderer::render(const DocumentState& state, std::optional<double
             QPainter painter(&block);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.setTransform({density, 0, 0, density, double(-x), double(-y)});
-            drawCanvas(state, painter, {}, Tiles::dropped);
+            drawCanvas(state, painter, {}, Tiles::dropped, QDeadlineTimer(QDeadlineTimer::Forever));
         }
     }
     return output;

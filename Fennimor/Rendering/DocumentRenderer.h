@@ -4,14 +4,19 @@
 #include "Fennimor/Rendering/CanvasLayout.h"
 
 #include <QColorSpace>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QImage>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
 
 namespace Fennimor {
+
+class Scene;
+struct Surface;
 
 struct RenderOptions {
     std::optional<QUuid> hiddenAnnotationID; ///< Hiding marks and spotlights are drawn all the same.
@@ -48,7 +53,12 @@ public:
     /// Only what the clip (or a widget's paint event) shows is worked on, and its pixels do not depend on the clip.
     /// The picture's corner snaps to a device pixel. It is enlarged smoothly if the painter has the hint
     /// `SmoothPixmapTransform`, else with square pixels; reducing is always smooth.
-    void draw(const DocumentState& state, QPainter& painter, const RenderOptions& options = {}) const;
+    ///
+    /// Past the deadline, the drawing is left unfinished, and false returned: the marks above the last ones drawn are
+    /// missing. Each call for the same document and view then goes on where the one before stopped, until the drawing
+    /// is whole, and one that asks for no more than that shows it at once.
+    bool draw(const DocumentState& state, QPainter& painter, const RenderOptions& options = {},
+              QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever)) const;
 
     /// The finished picture, at `pixelsPerPoint` (by default the picture's own) times the output scale.
     /// Null when it would be absurdly large. `Format_RGB32` if an opaque picture has no backdrop, else premultiplied.
@@ -65,10 +75,18 @@ public:
 
 private:
     struct Memory;
+    struct Frame;
     enum class Tiles { kept, dropped };
 
     const QImage& pixels() const;
-    void drawCanvas(const DocumentState& state, QPainter& painter, const RenderOptions& options, Tiles tiles) const;
+    bool drawCanvas(const DocumentState& state, QPainter& painter, const RenderOptions& options, Tiles tiles,
+                    QDeadlineTimer deadline) const;
+    /// From the mark at `first` on, until the deadline has passed. Answers the index of the first mark not drawn.
+    size_t drawMarks(const DocumentState& state, const Surface& surface, const Scene& scene,
+                     const RenderOptions& options, size_t first, QDeadlineTimer deadline) const;
+    bool drawInSlices(const DocumentState& state, const Surface& surface, const RenderOptions& options,
+                      const std::function<void(const Surface&)>& drawScene, const Scene& scene,
+                      QDeadlineTimer deadline) const;
 
     QImage baseImage_;
     double scale_;

@@ -2,6 +2,7 @@
 
 #include "Fennimor/Rendering/Figures/MarkFigures.h"
 #include "Fennimor/Rendering/Raster/Shadow.h"
+#include "Fennimor/Rendering/Raster/TileBatch.h"
 #include "Fennimor/Rendering/Scene.h"
 
 namespace Fennimor {
@@ -16,6 +17,7 @@ PreparedMark::PreparedMark(const Annotation& mark, double scale, const QImage& o
     , overlayKey_(overlay.cacheKey())
 {
     for (Layer& layer : figureOf(mark, scale, overlay)) {
+        layer.settle();
         const Rect extent = layer.castsShadow ? markShadow.extent(layer.bounds()) : layer.bounds();
         layers_.push_back({std::move(layer), extent, {Sheet::Kind::markLayer, nextSerial++}});
     }
@@ -43,6 +45,19 @@ void PreparedMark::draw(const Surface& surface, const Scene& scene, bool isMovin
     }
 }
 
+void PreparedMark::addMissingTiles(const Surface& surface, bool isMoving, TileBatch& batch) const
+{
+    for (const PreparedLayer& layer : layers_) {
+        const QRect pixels = surface.covering(layer.extent);
+        if (!pixels.intersects(surface.area) || !layer.isDrawnInTiles(isMoving))
+            continue;
+        surface.limitedTo(pixels).forEachMissingTile(layer.sheet, [&](const QRect& tile) {
+            batch.add(layer.sheet, tile,
+                      [&layer, rect = tile & pixels, density = surface.density] { return layer.tile(rect, density); });
+        });
+    }
+}
+
 void PreparedMark::forgetTiles(TileCache& cache) const
 {
     for (const PreparedLayer& layer : layers_)
@@ -56,7 +71,7 @@ void PreparedMark::PreparedLayer::draw(const Surface& surface, bool isMoving) co
         return;
     const QPainter::CompositionMode outerMode = surface.painter.compositionMode();
     surface.painter.setCompositionMode(layer.blendMode);
-    if (isMoving && !layer.castsShadow)
+    if (!isDrawnInTiles(isMoving))
         drawDirectly(surface.limitedTo(pixels));
     else
         surface.limitedTo(pixels).drawTiles(sheet,

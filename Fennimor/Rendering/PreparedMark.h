@@ -7,6 +7,7 @@
 namespace Fennimor {
 
 class Scene;
+class TileBatch;
 
 /// A mark with its figure worked out, kept for as long as the mark stays the same.
 class PreparedMark {
@@ -19,6 +20,8 @@ public:
     Rect extent() const;
 
     void draw(const Surface& surface, const Scene& scene, bool isMoving) const;
+    /// Adds the tiles that `draw` would make, so that they can be made beforehand, together with others.
+    void addMissingTiles(const Surface& surface, bool isMoving, TileBatch& batch) const;
     void forgetTiles(TileCache& cache) const;
 
 private:
@@ -28,6 +31,7 @@ private:
         Sheet sheet;
 
         void draw(const Surface& surface, bool isMoving) const;
+        bool isDrawnInTiles(bool isMoving) const { return !isMoving || layer.castsShadow; }
         void drawDirectly(const Surface& surface) const;
         Sprite tile(const QRect& rect, double density) const;
     };

@@ -130,14 +130,19 @@ void Editor::open(QUuid id, std::function<void()> done)
             gate_([this, id, document = *document] {
                 if (shows(id))
                     return;
-                if (document.reduction == 1) {
+                if (document.reduction == 1 && !document.leavesOutMarks) {
                     show(document, Library::shared().item(id));
                     return;
                 }
-                // Kept with its record, it would take the place of the whole picture.
+                // Kept with its record, it would take the place of the whole picture, or of the marks left out.
                 show(document, std::nullopt);
-                Receipt::showNotice(tr("This shot is too large to open whole, so it is shown reduced. Marks made on "
-                                       "it are not kept in the shot history."));
+                if (document.leavesOutMarks)
+                    Receipt::showNotice(tr("This shot has more marks than can be opened, so it is shown without them. "
+                                           "They stay in the shot history as they are, and marks made now are not "
+                                           "kept there."));
+                else
+                    Receipt::showNotice(tr("This shot is too large to open whole, so it is shown reduced. Marks made "
+                                           "on it are not kept in the shot history."));
             });
         }
         done();

@@ -41,6 +41,10 @@
         <source>This shot is too large to open whole, so it is shown reduced. Marks made on it are not kept in the shot history.</source>
         <translation>הצילום הזה גדול מכדי לפתוח אותו במלואו, ולכן הוא מוצג מוקטן. סימונים שתוסיפו לו לא יישמרו בהיסטוריית הצילומים.</translation>
     </message>
+    <message>
+        <source>This shot has more marks than can be opened, so it is shown without them. They stay in the shot history as they are, and marks made now are not kept there.</source>
+        <translation>בצילום הזה יש יותר סימונים ממה שאפשר לפתוח, ולכן הוא מוצג בלעדיהם. הם נשארים בהיסטוריית הצילומים כפי שהם, וסימונים שתוסיפו עכשיו לא יישמרו בה.</translation>
+    </message>
 </context>
 <context>
     <name>Glimra::EditorCommands</name>

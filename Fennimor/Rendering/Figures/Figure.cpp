@@ -53,6 +53,18 @@ Rect Layer::bounds() const
     return bounds;
 }
 
+void Layer::settle() const
+{
+    for (const Ink& ink : inks) {
+        if (const Shape* shape = std::get_if<Shape>(&ink)) {
+            for (const QPainterPath& piece : shape->pieces) {
+                std::ignore = piece.boundingRect();
+                std::ignore = piece.controlPointRect();
+            }
+        }
+    }
+}
+
 void Layer::paint(QPainter& painter, const Rect& near) const
 {
     painter.save();

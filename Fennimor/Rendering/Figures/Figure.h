@@ -36,7 +36,10 @@ struct Layer {
     /// Of the inks; null without any.
     Rect bounds() const;
     /// The inks alone, without shadow and blend mode. Those that miss `near` may be left out.
+    /// Safe on several threads at once, once `settle` has been called.
     void paint(QPainter& painter, const Rect& near) const;
+    /// Works out now what its paths work out when first asked, which two threads must not do at once.
+    void settle() const;
 };
 
 /// The look of a mark, in points and for any zoom, from the bottom up.

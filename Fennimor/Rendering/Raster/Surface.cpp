@@ -32,6 +32,16 @@ void Surface::drawTiles(const TileMaker& make) const
     forEachSquare(tileSide, [&](const QRect& tile) { make(tile).draw(painter, area); });
 }
 
+void Surface::forEachMissingTile(const Sheet& sheet, const std::function<void(const QRect&)>& visit) const
+{
+    if (!cache)
+        return;
+    forEachSquare(tileSide, [&](const QRect& tile) {
+        if (!cache->contains(sheet, tile))
+            visit(tile);
+    });
+}
+
 void Surface::drawTiles(const Sheet& sheet, const TileMaker& make) const
 {
     drawTiles([&](const QRect& tile) { return cache ? cache->tile(sheet, tile, make) : make(tile); });

@@ -32,6 +32,8 @@ struct Surface {
     void forEachSquare(int side, const std::function<void(const QRect&)>& visit) const;
 
     void drawTiles(const TileMaker& make) const;
+    /// The tiles of the sheet that `drawTiles` would make because the cache lacks them.
+    void forEachMissingTile(const Sheet& sheet, const std::function<void(const QRect&)>& visit) const;
     /// Takes them from the cache, if there is one.
     void drawTiles(const Sheet& sheet, const TileMaker& make) const;
 };

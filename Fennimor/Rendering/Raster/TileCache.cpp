@@ -20,8 +20,14 @@ Sprite TileCache::tile(const Sheet& sheet, const QRect& rect, const TileMaker& m
     if (const Sprite* kept = tiles_.object(key))
         return *kept;
     Sprite made = make(rect);
-    tiles_.insert(key, new Sprite(made), std::max(made.image.sizeInBytes(), leastCost));
+    keep(sheet, rect, made);
     return made;
+}
+
+void TileCache::keep(const Sheet& sheet, const QRect& rect, Sprite sprite)
+{
+    const qsizetype cost = std::max(sprite.image.sizeInBytes(), leastCost);
+    tiles_.insert({sheet, rect.topLeft()}, new Sprite(std::move(sprite)), cost);
 }
 
 void TileCache::forget(const Sheet& sheet)

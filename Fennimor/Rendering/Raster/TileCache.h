@@ -24,6 +24,9 @@ public:
     TileCache();
 
     Sprite tile(const Sheet& sheet, const QRect& rect, const TileMaker& make);
+    bool contains(const Sheet& sheet, const QRect& rect) const { return tiles_.contains({sheet, rect.topLeft()}); }
+    /// A tile that was made ahead.
+    void keep(const Sheet& sheet, const QRect& rect, Sprite sprite);
     void forget(const Sheet& sheet);
     void clear() { tiles_.clear(); }
 

@@ -52,7 +52,9 @@ struct CanvasScene {
     void showGap(const GapReading& gap, const Fennimor::Rect& crop, const Fennimor::DocumentRenderer& renderer);
 };
 
-void paintScene(const CanvasScene& scene, const Fennimor::DocumentRenderer& renderer, QPainter& painter);
+/// False when the shot is not drawn whole by the deadline: see `DocumentRenderer::draw`.
+bool paintScene(const CanvasScene& scene, const Fennimor::DocumentRenderer& renderer, QPainter& painter,
+                QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
 /// The part of a widget of these bounds in which the two scenes can look different.
 QRegion sceneDamage(const CanvasScene& before, const CanvasScene& after, const Fennimor::DocumentRenderer& renderer,

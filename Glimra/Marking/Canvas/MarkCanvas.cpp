@@ -8,6 +8,7 @@
 #include "Glimra/Marking/Canvas/MarkTextView.h"
 
 #include <QPainter>
+#include <QTimer>
 
 using namespace Fennimor;
 
@@ -133,8 +134,12 @@ void MarkCanvas::relayout()
 
 void MarkCanvas::paintEvent(QPaintEvent* /*event*/)
 {
+    // Long enough for nearly every shot to be drawn in one go, and short enough that keys and clicks never wait long
+    // for one with very many marks, which is finished in the turns of the event loop that follow.
+    constexpr auto longestSlice = std::chrono::milliseconds(25);
     QPainter painter(this);
-    paintScene(*scene_, model_->renderer(), painter);
+    if (!paintScene(*scene_, model_->renderer(), painter, QDeadlineTimer(longestSlice)))
+        QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
 }
 
 void MarkCanvas::updateTextField()

@@ -35,15 +35,16 @@ QPainterPath outline(const Rect& rect)
     return path;
 }
 
-void drawShot(const CanvasScene& scene, const DocumentRenderer& renderer, QPainter& painter)
+bool drawShot(const CanvasScene& scene, const DocumentRenderer& renderer, QPainter& painter, QDeadlineTimer deadline)
 {
     const double enlargement = scene.zoom * painter.device()->devicePixelRatio() / renderer.scale();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, enlargement < crispEnlargement);
     painter.translate(scene.shotRect().origin);
     painter.scale(scene.zoom, scene.zoom);
-    renderer.draw(scene.state, painter, scene.options);
+    const bool isWhole = renderer.draw(scene.state, painter, scene.options, deadline);
     painter.restore();
+    return isWhole;
 }
 
 void drawCropFrame(const Rect& frame, const Rect& picture, QPainter& painter)
@@ -94,9 +95,9 @@ void drawGapLabel(const GapLine& line, QPainter& painter)
 
 } // namespace
 
-void paintScene(const CanvasScene& scene, const DocumentRenderer& renderer, QPainter& painter)
+bool paintScene(const CanvasScene& scene, const DocumentRenderer& renderer, QPainter& painter, QDeadlineTimer deadline)
 {
-    drawShot(scene, renderer, painter);
+    const bool isWhole = drawShot(scene, renderer, painter, deadline);
 
     // Only the crop's handles stand out over the edge of the shot.
     const Decorations& decorations = scene.decorations;
@@ -115,6 +116,7 @@ void paintScene(const CanvasScene& scene, const DocumentRenderer& renderer, QPai
         drawGapLine(line, painter);
     for (const GapLine& line : decorations.gapLines)
         drawGapLabel(line, painter);
+    return isWhole;
 }
 
 } // namespace Glimra

@@ -9,7 +9,8 @@ namespace {
 
 /// The pixels `part` of a view of the document, through a painter that is clipped to `clip`.
 QImage view(const DocumentRenderer& renderer, const DocumentState& state, double zoom, double ratio, const QRect& part,
-            std::optional<QRect> clip = {})
+            std::optional<QRect> clip = {}, QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever),
+            bool* isWhole = nullptr)
 {
     QImage image(part.size(), QImage::Format_RGB32);
     image.fill(Qt::gray);
@@ -21,8 +22,10 @@ QImage view(const DocumentRenderer& renderer, const DocumentState& state, double
     if (clip)
         painter.setClipRect(*clip);
     painter.scale(zoom * ratio, zoom * ratio);
-    renderer.draw(state, painter);
+    const bool drewAll = renderer.draw(state, painter, {}, deadline);
     painter.end();
+    if (isWhole)
+        *isWhole = drewAll;
     return image;
 }
 
@@ -135,6 +138,54 @@ TEST(Repainting, NothingStaleShowsAfterAnEditAndTheChangedRectangleCoversIt)
         EXPECT_EQ(changed.width() > 250, &edit == &edits.back());
     }
     EXPECT_TRUE(renderer.changedRect(state, state).isNull());
+}
+
+TEST(Repainting, ManyMarksDrawnOverSeveralCallsEndWithThePixelsOfOneGo)
+{
+    // Every kind of mark, many times over and overlapping, and then the same after an edit far down the pile.
+    DocumentState many;
+    for (int copy = 0; copy < 8; ++copy) {
+        for (Annotation mark : MarkSheet::state().annotations) {
+            mark.id = QUuid::createUuid();
+            mark.translate(Point(copy * 7, copy * 5));
+            many.annotations.push_back(mark);
+        }
+    }
+    DocumentState edited = many;
+    edited.annotations[3].translate({40, 30});
+    DocumentState framed = many;
+    framed.backdrop = Backdrop{Backdrop::presets().front(), 20, 12, 0.5};
+    const struct {
+        const char* name;
+        const DocumentState& state;
+        double zoom;
+        double ratio;
+    } cases[] = {{"at zoom 1", many, 1, 1}, {"edited", edited, 1, 1}, {"framed, zoomed", framed, 0.37, 1.25}};
+
+    const DocumentRenderer sliced = MarkSheet::renderer(2);
+    for (const auto& [name, state, zoom, ratio] : cases) {
+        SCOPED_TRACE(name);
+        const QRect part(QPoint(), QSizeF(MarkSheet::size * zoom * ratio).toSize());
+        const QImage whole = view(MarkSheet::renderer(2), state, zoom, ratio, part);
+        // A deadline that has passed leaves room for one mark a call.
+        QImage shown;
+        bool isWhole = false;
+        size_t calls = 0;
+        while (!isWhole && calls++ <= state.annotations.size())
+            shown = view(sliced, state, zoom, ratio, part, {}, QDeadlineTimer(0), &isWhole);
+        EXPECT_GT(calls, 1);
+        EXPECT_TRUE(isWhole);
+        EXPECT_TRUE(shown == whole);
+        // Once whole, it is shown at once.
+        EXPECT_TRUE(view(sliced, state, zoom, ratio, part, {}, QDeadlineTimer(0), &isWhole) == whole);
+        EXPECT_TRUE(isWhole);
+    }
+
+    // Their tiles are made on several threads, and have the pixels of those that a finished picture makes one by one.
+    const DocumentRenderer plain = MarkSheet::renderer(1);
+    QImage finished = plain.render(many);
+    finished.setColorSpace({});
+    EXPECT_TRUE(view(plain, many, 1, 1, finished.rect()) == finished);
 }
 
 } // namespace

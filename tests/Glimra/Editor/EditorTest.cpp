@@ -1,3 +1,4 @@
+#include "Dorravan/History/ShotFolder.h"
 #include "Dorravan/Pictures/PictureFile.h"
 #include "EditorFixture.h"
 #include "Fennimor/Marks/DocumentCoding.h"
@@ -263,6 +264,57 @@ TEST_F(EditorTest, AShotTooLargeToHoldOpensReducedAndStaysWholeInTheHistory)
     EXPECT_EQ(stored.readAll(), large);
     constexpr qint64 mostBytes = qint64(768) << 20;
     EXPECT_LT(peak.growth(), mostBytes) << "opening took " << (peak.growth() >> 20) << " MB";
+}
+
+TEST_F(EditorTest, MarksBeyondWhatMayBeOpenedAreLeftOutWithANoticeAndTheirFileIsNeverWritten)
+{
+    using Fennimor::AnnotationKind;
+    using Fennimor::Point;
+    // A hiding mark among them would otherwise be burned in, and the file written again, as soon as the shot leaves.
+    const Fennimor::Annotation hiding(AnnotationKind::blur, Point(0, 0), Point(40, 40),
+                                      MarkModel::styleFor(Tool::hide));
+    Fennimor::DocumentState tooMany;
+    tooMany.annotations.assign(Dorravan::ShotFolder::mostMarks, arrow());
+    tooMany.annotations.push_back(hiding);
+    Fennimor::Annotation longText(AnnotationKind::text, Point(10, 10), {}, MarkModel::styleFor(Tool::text));
+    longText.text = QString(int(Dorravan::ShotFolder::mostMarksBytes), u'x');
+    Fennimor::DocumentState tooLarge;
+    tooLarge.annotations = {hiding, longText};
+    const struct {
+        const char* name;
+        const Fennimor::DocumentState& marks;
+    } cases[] = {{"too many marks", tooMany}, {"too many bytes", tooLarge}};
+
+    for (const auto& [name, marks] : cases) {
+        SCOPED_TRACE(name);
+        const HistoryItem refused = keep(shot(u"Crowded"_s));
+        const HistoryItem other = keep(shot(u"Plain"_s));
+        const QString path = history + u'/' + Fennimor::uuidText(refused.id) + u"/marks.json"_s;
+        const QByteArray json = *Fennimor::DocumentCoding::encode(marks);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(json) == json.size());
+        file.close();
+
+        editor.open(refused.id);
+        ASSERT_TRUE(eventually([&] { return editor.model() != nullptr && Receipt::panel(); }));
+        EXPECT_TRUE(editor.model()->state().annotations.empty());
+        EXPECT_EQ(card(),
+                  QStringList(u"This shot has more marks than can be opened, so it is shown without them. They "
+                              "stay in the shot history as they are, and marks made now are not kept there."_s));
+        // Nothing that the shot goes through afterwards writes the marks: new ones, another shot, its preview, closing.
+        editor.model()->add(arrow());
+        EXPECT_TRUE(editor.wouldLoseMarks());
+        editor.keepMarks();
+        open(editor, other.id);
+        library.loadPreview(refused.id);
+        EXPECT_TRUE(eventually([&] { return !library.preview(refused.id).isNull(); }));
+        editor.didClose();
+        settle();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == json);
+        file.close();
+        Receipt::panel()->close();
+    }
 }
 
 TEST_F(EditorTest, ACopyKeepsTheMarksThatWentAndNotThoseMadeMeanwhile)
