@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/desktop/Controls.h"
+#include "tests/desktop/DesktopOptions.h"
 #include "tests/desktop/Input.h"
 #include "tests/desktop/Process.h"
 #include "tests/desktop/TrayHost.h"
@@ -11,41 +12,6 @@
 class QApplication;
 
 namespace Testing {
-
-struct Monitor {
-    QRect pixels;
-    qreal scale = 1;
-};
-
-enum class TrayKind {
-    none,
-    /// A real panel at the top right, whose icons are windows.
-    embedded,
-    /// Nothing to see: `TestDesktop::trayHost` reads the icon and its menu from the bus.
-    statusNotifier,
-};
-
-enum class WindowManager {
-    openbox,
-    /// A second one, with its own frames, focus and tray, for looking at Glimra under another.
-    icewm,
-};
-
-struct DesktopOptions {
-    /// Of the only monitor, in pixels.
-    QSize size{1280, 800};
-    qreal scale = 1;
-    /// In place of size and scale. Qt calls them "M0", "M1" and so on; the first is the primary one.
-    QList<Monitor> monitors;
-    WindowManager windowManager = WindowManager::openbox;
-    bool compositor = false;
-    TrayKind tray = TrayKind::none;
-    bool dark = false;
-    /// Needed for `TestDesktop::controls`.
-    bool accessibility = false;
-    /// One bus serves as session and system bus.
-    bool bus = true;
-};
 
 /// A private desktop: X server, window manager, bus and home folder. All of it ends with this object, or with a crash.
 ///
@@ -97,7 +63,8 @@ public:
     /// Within the size that the desktop began with. Running programs keep the scale that they know for a name.
     void setMonitors(const QList<Monitor>& monitors);
     void setWallpaper(const QImage& picture);
-    void setCompositor(bool runs);
+    /// One that runs by itself: none, xcompmgr or picom. The window manager's own is chosen at the start only.
+    void setCompositor(Compositor compositor);
     void startTray(TrayKind kind);
     void setDark(bool dark);
     /// Replaces all XSETTINGS by these lines, such as "Gtk/EnableAnimations 0".
@@ -109,6 +76,10 @@ private:
     void prepareEnvironment();
     void startServer();
     void startWindowManager();
+    void awaitWindowManager();
+    /// The command that starts it, with its own settings.
+    QStringList windowManagerCommand();
+    QString fluxboxStyleFolder() const;
     void startBus();
     void startAccessibilityBus();
     void becomeApplication();
@@ -121,7 +92,7 @@ private:
     ProcessGroup processes_;
     int displayNumber_ = 0;
     QList<Monitor> namedMonitors_; ///< Empty while the server's own serves.
-    Process* compositor_ = nullptr;
+    Process* compositor_ = nullptr; ///< Unless the window manager composites.
     Process* settingsDaemon_ = nullptr;
     std::optional<XClient> client_;
     std::optional<Keyboard> keyboard_;

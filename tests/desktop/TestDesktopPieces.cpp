@@ -52,17 +52,21 @@ TestDesktop::TestDesktop(DesktopOptions options)
     , environment_(QProcessEnvironment::systemEnvironment())
     , processes_(madeFolder(home_.filePath(u"desktop"_s)), home_.path())
 {
+    if (const QString problem = options_.problem(); !problem.isEmpty())
+        qFatal("%s", qPrintable(problem));
     if (options_.monitors.isEmpty())
         options_.monitors = {{{{}, options_.size}, options_.scale}};
     prepareEnvironment();
     startServer();
     setMonitors(options_.monitors);
-    startWindowManager();
-    setCompositor(options_.compositor);
-    if (options_.dark)
-        setDark(true);
+    // Some window managers ask the bus for their settings.
     if (options_.bus)
         startBus();
+    startWindowManager();
+    if (options_.compositor != Compositor::windowManagers)
+        setCompositor(options_.compositor);
+    if (options_.dark)
+        setDark(true);
     if (options_.accessibility)
         startAccessibilityBus();
     if (!QCoreApplication::instance())
@@ -104,9 +108,13 @@ void TestDesktop::startServer()
     QRect all(0, 0, 1, 1);
     for (const Monitor& monitor : options_.monitors)
         all |= monitor.pixels;
-    const QString command =
-        u"Xvfb -displayfd 1 -screen 0 %1x%2x24 -dpi 96 -s 0 -noreset -nolisten tcp -extension GLX"_s;
-    displayNumber_ = firstLineOf(start(command.arg(all.width()).arg(all.height()).split(u' '))).toInt();
+    QStringList command = u"Xvfb -displayfd 1 -screen 0 %1x%2x24 -dpi 96 -s 0 -noreset -nolisten tcp"_s.arg(all.width())
+                              .arg(all.height())
+                              .split(u' ');
+    // Only kwin composites with OpenGL alone; the server's software OpenGL costs every program that loads it.
+    if (options_.windowManager != WindowManager::kwin || options_.compositor != Compositor::windowManagers)
+        command << u"-extension"_s << u"GLX"_s;
+    displayNumber_ = firstLineOf(start(command)).toInt();
     setVariable(u"DISPLAY"_s, u":%1"_s.arg(displayNumber_));
     client_.emplace(displayNumber_);
     keyboard_.emplace(*client_);
@@ -142,34 +150,6 @@ void TestDesktop::setMonitors(const QList<Monitor>& monitors)
         scales << monitorName(index) + u'=' + QString::number(monitors[index].scale);
     }
     setVariable(u"QT_SCREEN_SCALE_FACTORS"_s, scales.join(u';'));
-}
-
-void TestDesktop::startWindowManager()
-{
-    if (options_.windowManager == WindowManager::icewm) {
-        // Without the clock and the load meters of its task bar, a still desktop looks still.
-        const QString preferences = writeFile(u"icewm"_s, "TaskBarShowClock=0\nTaskBarShowCPUStatus=0\n"
-                                                          "TaskBarShowNetStatus=0\nTaskBarShowMEMStatus=0\n");
-        start({u"icewm"_s, u"--config="_s + preferences});
-    } else {
-        start({u"openbox"_s, u"--sm-disable"_s});
-    }
-    // It announces itself some time before it serves anyone, so ask it something until it answers.
-    const xcb_window_t probe = client_->createWindow({0, 0, 1, 1});
-    await("the window manager", [&] {
-        client_->askWindowManager(probe, "_NET_REQUEST_FRAME_EXTENTS");
-        return Platform::X11::readNumber(probe, client_->atom("_NET_FRAME_EXTENTS"), client_->link()).has_value();
-    });
-    xcb_destroy_window(client_->link(), probe);
-}
-
-void TestDesktop::setCompositor(bool runs)
-{
-    if (runs && !compositor_)
-        compositor_ = &start({u"xcompmgr"_s, u"-n"_s});
-    else if (!runs && compositor_)
-        std::exchange(compositor_, nullptr)->stop();
-    await("the compositor", [&] { return (client_->ownerOf("_NET_WM_CM_S0") != XCB_NONE) == runs; });
 }
 
 void TestDesktop::startBus()

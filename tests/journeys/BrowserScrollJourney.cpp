@@ -121,8 +121,9 @@ TEST_P(BrowserScrollJourney, APageWithAStickyHeaderAndFooterComesOutAsItIs)
     if (chromium.isEmpty())
         GTEST_SKIP() << "Chromium is not installed";
     const auto& [goesUp, scale, compositor, windowWidth, isBusy] = GetParam();
-    TestDesktop desktop(
-        forJourney({.size = QSize(1280, 900) * scale, .scale = double(scale), .compositor = compositor}));
+    TestDesktop desktop(forJourney({.size = QSize(1280, 900) * scale,
+                                    .scale = double(scale),
+                                    .compositor = compositor ? Compositor::xcompmgr : Compositor::none}));
     const QString file = desktop.home() + u"/page.html"_s;
     {
         QFile out(file);

@@ -25,7 +25,9 @@ INSTANTIATE_TEST_SUITE_P(Capture, AtEachScale, testing::Values(1.0, 1.5, 2.0));
 
 TEST_P(AtEachScale, TheSelectionReachesTheClipboardAndAPinPixelForPixel)
 {
-    TestDesktop desktop(forJourney({.size = {1700, 1100}, .scale = GetParam(), .compositor = GetParam() > 1}));
+    TestDesktop desktop(forJourney({.size = {1700, 1100},
+                                    .scale = GetParam(),
+                                    .compositor = GetParam() > 1 ? Compositor::xcompmgr : Compositor::none}));
     RunningGlimra glimra(desktop);
     const QImage first = noise({1700, 1100});
     desktop.setWallpaper(first);

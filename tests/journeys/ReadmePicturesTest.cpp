@@ -14,7 +14,7 @@ struct Scene {
     ForeignWindow mail;
 
     explicit Scene(bool dark)
-        : desktop(forJourney({.size = {1600, 1000}, .compositor = true, .dark = dark}))
+        : desktop(forJourney({.size = {1600, 1000}, .compositor = Compositor::xcompmgr, .dark = dark}))
         , notes(desktop, {.geometry = {180, 120, 860, 620}, .picture = notesPage({860, 620}), .title = u"Trip notes"_s})
         , mail(desktop, {.geometry = {1080, 260, 420, 340}, .picture = mailPage({420, 340}), .title = u"Mail"_s})
     {

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(DownAndUp, ScrollJourney,
 TEST_P(ScrollJourney, ThePageComesOutPixelForPixelWithTheControlsLyingOverIt)
 {
     const auto& [compositor, scale, positions, delay] = GetParam();
-    TestDesktop desktop(forJourney({.scale = double(scale), .compositor = compositor}));
+    TestDesktop desktop(
+        forJourney({.scale = double(scale), .compositor = compositor ? Compositor::xcompmgr : Compositor::none}));
     const QRect area(20, 40, 1240, 700);
     const ScrollingPage page(area.size(), 1300);
     const bool isLate = delay > 0ms;

@@ -48,7 +48,7 @@ const Words hebrew{.more = u"עוד"_s,
 struct Desk {
     const char* name;
     WindowManager windowManager = WindowManager::openbox;
-    bool compositor = false;
+    Compositor compositor = Compositor::none;
     bool dark = false;
     bool rightToLeft = false;
     /// The first holds the windows of other programs; the tour also looks at the last.
@@ -56,8 +56,11 @@ struct Desk {
 };
 
 const Desk desks[] = {
-    {.name = "OpenboxLight", .compositor = true, .monitors = {{{0, 0, 1440, 900}, 1}}},
-    {.name = "OpenboxDarkTwice", .compositor = true, .dark = true, .monitors = {{{0, 0, 2880, 1800}, 2}}},
+    {.name = "OpenboxLight", .compositor = Compositor::xcompmgr, .monitors = {{{0, 0, 1440, 900}, 1}}},
+    {.name = "OpenboxDarkTwice",
+     .compositor = Compositor::xcompmgr,
+     .dark = true,
+     .monitors = {{{0, 0, 2880, 1800}, 2}}},
     {.name = "OpenboxPlain", .monitors = {{{0, 0, 1440, 900}, 1}}},
     {.name = "IcewmDarkHebrewMixed",
      .windowManager = WindowManager::icewm,
@@ -66,7 +69,7 @@ const Desk desks[] = {
      .monitors = {{{0, 0, 1440, 900}, 1}, {{1440, 0, 2560, 1600}, 2}}},
     {.name = "IcewmLightHebrewMixed",
      .windowManager = WindowManager::icewm,
-     .compositor = true,
+     .compositor = Compositor::xcompmgr,
      .rightToLeft = true,
      .monitors = {{{0, 0, 2880, 1800}, 2}, {{2880, 0, 1440, 900}, 1}}},
 };

@@ -9,7 +9,7 @@ using namespace Testing;
 
 TEST(TestDesktop, showsForeignWindowsWhereAskedAndDeliversInputToThem)
 {
-    TestDesktop desktop({.compositor = true, .tray = TrayKind::embedded});
+    TestDesktop desktop({.compositor = Compositor::xcompmgr, .tray = TrayKind::embedded});
     ForeignWindow window(desktop, {.geometry = {200, 150, 300, 200}, .colour = Qt::red});
 
     EXPECT_EQ(window.geometry(), QRect(200, 150, 300, 200));

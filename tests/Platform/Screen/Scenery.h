@@ -96,7 +96,7 @@ inline QList<Platform::DisplayStill> takeStills(Platform::ScreenCapture& capture
 /// Runs a test without a compositor and with one.
 class WithAndWithoutCompositor : public testing::TestWithParam<bool> {
 protected:
-    TestDesktop desktop{{.compositor = GetParam(), .bus = false}};
+    TestDesktop desktop{{.compositor = GetParam() ? Compositor::xcompmgr : Compositor::none, .bus = false}};
     std::unique_ptr<Platform::ScreenCapture> capture = Platform::ScreenCapture::create();
 };
 

@@ -10,6 +10,15 @@ using namespace Testing;
 
 namespace {
 
+template <typename Kind>
+QString names(const QList<Kind>& kinds)
+{
+    QStringList names;
+    for (const Kind kind : kinds)
+        names << nameOf(kind);
+    return names.join(u", "_s);
+}
+
 std::optional<Monitor> parseMonitor(const QString& text)
 {
     static const QRegularExpression form(uR"(^(\d+)x(\d+)(?:\+(\d+)\+(\d+))?(?:@([\d.]+))?$)"_s);
@@ -32,8 +41,12 @@ DesktopOptions parseOptions(QCommandLineParser& parser)
         {u"scale"_s, u"Its pixels per point."_s, u"factor"_s, u"1"_s},
         {u"monitor"_s, u"One of several monitors."_s, u"WxH+X+Y[@scale]"_s},
         {u"wallpaper"_s, u"A picture for the background."_s, u"file"_s},
-        {u"window-manager"_s, u"openbox or icewm."_s, u"name"_s, u"openbox"_s},
-        {u"compositor"_s, u"Starts a compositor."_s},
+        {u"window-manager"_s, u"One of: "_s + names(allWindowManagers()) + u'.', u"name"_s, u"openbox"_s},
+        {u"compositor"_s,
+         u"One of: "_s + names(allCompositors())
+             + u". \"own\" is the window manager's: xfwm4, kwin, marco and mutter "_s
+               u"have one, and mutter has no other. The default is none, or mutter's own."_s,
+         u"name"_s},
         {u"tray"_s, u"Starts a tray, at the top right."_s},
         {u"dark"_s, u"Asks programs for the dark appearance."_s},
         {u"accessibility"_s, u"Starts the accessibility bus."_s},
@@ -41,13 +54,17 @@ DesktopOptions parseOptions(QCommandLineParser& parser)
     parser.process(QCoreApplication::arguments());
 
     const std::optional<Monitor> only = parseMonitor(parser.value(u"size"_s) + u'@' + parser.value(u"scale"_s));
-    const QString windowManager = parser.value(u"window-manager"_s);
-    if (!only || parser.positionalArguments().isEmpty() || !QList{u"openbox"_s, u"icewm"_s}.contains(windowManager))
+    const std::optional<WindowManager> windowManager = windowManagerNamed(parser.value(u"window-manager"_s));
+    const bool mutter = windowManager == WindowManager::mutter;
+    const std::optional<Compositor> compositor = parser.isSet(u"compositor"_s)
+                                                     ? compositorNamed(parser.value(u"compositor"_s))
+                                                     : (mutter ? Compositor::windowManagers : Compositor::none);
+    if (!only || parser.positionalArguments().isEmpty() || !windowManager || !compositor)
         parser.showHelp(EXIT_FAILURE);
     DesktopOptions options{.size = only->pixels.size(),
                            .scale = only->scale,
-                           .windowManager = windowManager == u"icewm"_s ? WindowManager::icewm : WindowManager::openbox,
-                           .compositor = parser.isSet(u"compositor"_s),
+                           .windowManager = *windowManager,
+                           .compositor = *compositor,
                            .tray = parser.isSet(u"tray"_s) ? TrayKind::embedded : TrayKind::none,
                            .dark = parser.isSet(u"dark"_s),
                            .accessibility = parser.isSet(u"accessibility"_s)};
@@ -56,6 +73,10 @@ DesktopOptions parseOptions(QCommandLineParser& parser)
         if (!monitor)
             parser.showHelp(EXIT_FAILURE);
         options.monitors << *monitor;
+    }
+    if (const QString problem = options.problem(); !problem.isEmpty()) {
+        fprintf(stderr, "%s\n", qPrintable(problem));
+        exit(EXIT_FAILURE);
     }
     return options;
 }

@@ -29,7 +29,7 @@ Swatch* present(QuietPanel& panel, const QRect& frame, const QColor& colour, dou
 
 TEST(QuietPanel, HasTheKeysOnlyFromAClickUntilItHides)
 {
-    TestDesktop desktop({.compositor = true, .bus = false});
+    TestDesktop desktop({.compositor = Compositor::xcompmgr, .bus = false});
     ForeignWindow notes(desktop, {});
     notes.activate();
     QuietPanel panel({.shadow = true, .cornerRadius = 0});
@@ -90,14 +90,14 @@ TEST(QuietPanel, HasAShadowUnderACompositorAndNoBlackBoxWithoutOne)
     };
     EXPECT_TRUE(eventually(isCutOut));
 
-    desktop.setCompositor(true);
+    desktop.setCompositor(Compositor::xcompmgr);
     const auto isShaded = [&](QPoint pixel) {
         const int blue = desktop.pixel(pixel).blue();
         return blue < wallpaper.blue() && blue > wallpaper.blue() / 2;
     };
     EXPECT_TRUE(eventually([&] { return isShaded(belowCard) && isShaded(inCurtain); }));
 
-    desktop.setCompositor(false);
+    desktop.setCompositor(Compositor::none);
     EXPECT_TRUE(eventually(isCutOut));
 }
 
@@ -155,7 +155,7 @@ TEST(QuietPanel, StaysAboveLowerLevelsAndRaisedWindowsOnEveryWorkspace)
 
 TEST(QuietPanel, FadesToItsOpacityAndOutAndCanShowAgain)
 {
-    const TestDesktop desktop({.compositor = true, .bus = false});
+    const TestDesktop desktop({.compositor = Compositor::xcompmgr, .bus = false});
     QuietPanel panel({});
     panel.setContent(new Swatch(Qt::white));
     panel.setFrame({200, 200, 100, 100});
