@@ -20,14 +20,69 @@ bool hasPixel(const QImage& image, QRgb color)
            > 0;
 }
 
-class AtEachScale : public testing::TestWithParam<double> {};
-INSTANTIATE_TEST_SUITE_P(Capture, AtEachScale, testing::Values(1.0, 1.5, 2.0));
+constexpr auto own = Compositor::windowManagers;
 
-TEST_P(AtEachScale, TheSelectionReachesTheClipboardAndAPinPixelForPixel)
+/// Area shots, the same area again, pins and whole-screen shots that leave our windows out.
+class Stills : public testing::TestWithParam<Desk> {};
+INSTANTIATE_TEST_SUITE_P(OnEachDesktop, Stills,
+                         testing::Values(Desk{}, Desk{.compositor = Compositor::xcompmgr, .scale = 1.5},
+                                         Desk{.compositor = Compositor::xcompmgr, .scale = 2},
+                                         Desk{.compositor = Compositor::picom},
+                                         Desk{.windowManager = WindowManager::xfwm4},
+                                         Desk{.windowManager = WindowManager::xfwm4, .compositor = own},
+                                         Desk{.windowManager = WindowManager::xfwm4, .compositor = own, .scale = 2},
+                                         Desk{.windowManager = WindowManager::kwin},
+                                         Desk{.windowManager = WindowManager::kwin, .compositor = own},
+                                         Desk{.windowManager = WindowManager::marco},
+                                         Desk{.windowManager = WindowManager::i3},
+                                         Desk{.windowManager = WindowManager::i3, .compositor = Compositor::picom}),
+                         deskName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_OnEachDesktop, Stills,
+                         testing::Values(
+                             // The pin is in the next whole-screen shot.
+                             Desk{.windowManager = WindowManager::marco, .compositor = own},
+                             // The test desktop takes the task bar or tool bar for part of the wallpaper.
+                             Desk{.windowManager = WindowManager::icewm},
+                             Desk{.windowManager = WindowManager::icewm, .compositor = Compositor::picom},
+                             Desk{.windowManager = WindowManager::fluxbox},
+                             Desk{.windowManager = WindowManager::fluxbox, .scale = 2},
+                             // mutter paints a background of its own over the test desktop's wallpaper.
+                             Desk{.windowManager = WindowManager::mutter, .compositor = own},
+                             Desk{.windowManager = WindowManager::mutter, .compositor = own, .scale = 2}),
+                         deskName);
+
+/// The first shot, taken from the first-run window over a program that paints late.
+class FirstShot : public testing::TestWithParam<Desk> {};
+INSTANTIATE_TEST_SUITE_P(OnEachDesktop, FirstShot,
+                         testing::Values(Desk{}, Desk{.compositor = Compositor::xcompmgr, .scale = 2},
+                                         Desk{.compositor = Compositor::picom},
+                                         Desk{.windowManager = WindowManager::icewm},
+                                         Desk{.windowManager = WindowManager::icewm, .compositor = Compositor::picom},
+                                         Desk{.windowManager = WindowManager::kwin},
+                                         Desk{.windowManager = WindowManager::marco},
+                                         Desk{.windowManager = WindowManager::marco, .compositor = own},
+                                         Desk{.windowManager = WindowManager::fluxbox},
+                                         Desk{.windowManager = WindowManager::fluxbox, .scale = 2}),
+                         deskName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_OnEachDesktop, FirstShot,
+                         testing::Values(
+                             // The shot differs from what the first-run window covered.
+                             Desk{.windowManager = WindowManager::kwin, .compositor = own},
+                             // The test places the browser where a tiling window manager does not.
+                             Desk{.windowManager = WindowManager::i3},
+                             Desk{.windowManager = WindowManager::i3, .compositor = Compositor::picom},
+                             // The test desktop waits in vain for the browser: xfwm4 leaves it out of its list of
+                             // windows, and under mutter the cause is not known yet.
+                             Desk{.windowManager = WindowManager::xfwm4},
+                             Desk{.windowManager = WindowManager::xfwm4, .compositor = own},
+                             Desk{.windowManager = WindowManager::mutter, .compositor = own},
+                             Desk{.windowManager = WindowManager::mutter, .compositor = own, .scale = 2},
+                             Desk{.windowManager = WindowManager::xfwm4, .compositor = own, .scale = 2}),
+                         deskName);
+
+TEST_P(Stills, TheSelectionReachesTheClipboardAndAPinPixelForPixel)
 {
-    TestDesktop desktop(forJourney({.size = {1700, 1100},
-                                    .scale = GetParam(),
-                                    .compositor = GetParam() > 1 ? Compositor::xcompmgr : Compositor::none}));
+    TestDesktop desktop(onDesk(GetParam(), {1700, 1100}));
     RunningGlimra glimra(desktop);
     const QImage first = noise({1700, 1100});
     desktop.setWallpaper(first);
@@ -68,12 +123,10 @@ TEST_P(AtEachScale, TheSelectionReachesTheClipboardAndAPinPixelForPixel)
 
 // Without a compositor, a busy program (a browser without a GPU) paints what our window covered long after the server
 // has filled it in with the window's background.
-TEST_P(AtEachScale, TheFirstShotShowsWhatTheFirstRunWindowCoveredOnceItIsPaintedAgain)
+TEST_P(FirstShot, ShowsWhatTheFirstRunWindowCoveredOnceItIsPaintedAgain)
 {
-    if (GetParam() == 1.5)
-        GTEST_SKIP() << "one scale that rounds and one that does not are enough";
-    const int scale = static_cast<int>(GetParam());
-    TestDesktop desktop(forJourney({.size = QSize(1280, 800) * scale, .scale = GetParam()}));
+    const int scale = static_cast<int>(GetParam().scale);
+    TestDesktop desktop(onDesk(GetParam(), QSize(1280, 800) * scale));
     const QRect page(40, 60, 1200, 700);
     const QRect pixels(page.topLeft() * scale, page.size() * scale);
     const QImage picture = noise(pixels.size());

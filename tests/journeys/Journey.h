@@ -16,6 +16,29 @@ inline DesktopOptions forJourney(DesktopOptions options = {})
     return options;
 }
 
+/// A window manager and a compositor at a scale, for the journeys that must hold on every desktop.
+struct Desk {
+    WindowManager windowManager = WindowManager::openbox;
+    Compositor compositor = Compositor::none;
+    qreal scale = 1;
+};
+
+/// Such as "xfwm4_own_2", for the names of the cases.
+inline std::string deskName(const testing::TestParamInfo<Desk>& info)
+{
+    const Desk& desk = info.param;
+    return (nameOf(desk.windowManager) + u'_' + nameOf(desk.compositor) + u'_'
+            + QString::number(desk.scale).replace(u'.', u'p'))
+        .toStdString();
+}
+
+/// With one monitor of this many pixels.
+inline DesktopOptions onDesk(const Desk& desk, QSize pixels)
+{
+    return forJourney(
+        {.size = pixels, .scale = desk.scale, .windowManager = desk.windowManager, .compositor = desk.compositor});
+}
+
 /// A picture in which no two places look alike, so that a shot that is one pixel off shows.
 inline QImage noise(QSize size, quint32 seed = 1)
 {
