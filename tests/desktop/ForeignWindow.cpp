@@ -52,6 +52,9 @@ void ForeignWindow::describe(const Options& options)
 QRect ForeignWindow::frameGeometry() const
 {
     const QList<uint32_t> extents = readNumbers(id_, client_.atom("_NET_FRAME_EXTENTS"), client_.link());
+    // i3 does not tell.
+    if (extents.isEmpty())
+        return client_.geometryOf(client_.topLevelOf(id_));
     const auto extent = [&](int index) { return int(extents.value(index)); };
     return geometry().adjusted(-extent(0), -extent(2), extent(1), extent(3));
 }

@@ -1,5 +1,7 @@
 #include "tests/desktop/TestDesktop.h"
 
+#include "Platform/X11/Properties.h"
+
 namespace Testing {
 namespace {
 
@@ -40,6 +42,14 @@ Controls& TestDesktop::controls()
 TrayHost& TestDesktop::trayHost()
 {
     return trayHost_.value();
+}
+
+QRect TestDesktop::workArea() const
+{
+    // One rectangle for each workspace; they are alike here.
+    const QList<uint32_t> area =
+        Platform::X11::readNumbers(client_->root(), client_->atom("_NET_WORKAREA"), client_->link());
+    return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])) : client_->bounds();
 }
 
 QImage TestDesktop::screenshot(const QRect& area) const
@@ -96,6 +106,16 @@ void TestDesktop::setWallpaper(const QImage& picture)
     // A compositor paints the background itself, from this property.
     client_->setNumbers(root, "_XROOTPMAP_ID", XCB_ATOM_PIXMAP, {client_->setBackground(root, picture)});
     xcb_clear_area(client_->link(), true, root, 0, 0, 0, 0);
+    // mutter paints a background of its own over the root window, as GNOME's desktop window then covers it.
+    if (options_.windowManager == WindowManager::mutter) {
+        if (desktopWindow_ == XCB_NONE) {
+            desktopWindow_ = client_->createWindow(client_->bounds());
+            client_->setNumbers(desktopWindow_, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
+                                {client_->atom("_NET_WM_WINDOW_TYPE_DESKTOP")});
+            xcb_map_window(client_->link(), desktopWindow_);
+        }
+        xcb_free_pixmap(client_->link(), client_->setBackground(desktopWindow_, picture));
+    }
     client_->synchronize();
 }
 

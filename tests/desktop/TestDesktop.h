@@ -46,6 +46,8 @@ public:
     TrayHost& trayHost();
 
     QList<WindowInfo> windows() const { return client_->windows(); }
+    /// In pixels, where no panel or task bar of the window manager lies.
+    QRect workArea() const;
     /// The whole desktop, when no area is given.
     QImage screenshot(const QRect& area = {}) const;
     QColor pixel(QPoint point) const;
@@ -94,6 +96,7 @@ private:
     QList<Monitor> namedMonitors_; ///< Empty while the server's own serves.
     Process* compositor_ = nullptr; ///< Unless the window manager composites.
     Process* settingsDaemon_ = nullptr;
+    xcb_window_t desktopWindow_ = XCB_NONE; ///< Where the window manager hides the root window.
     std::optional<XClient> client_;
     std::optional<Keyboard> keyboard_;
     std::optional<Mouse> mouse_;

@@ -137,17 +137,41 @@ xcb_window_t XClient::focusWindow() const
 QList<WindowInfo> XClient::windows() const
 {
     QList<WindowInfo> found;
-    for (const xcb_window_t window : readNumbers(root(), atom("_NET_CLIENT_LIST_STACKING"), link_)) {
+    const auto tree = reply(xcb_query_tree_reply, xcb_query_tree(link_, root()), link_);
+    const std::span<const xcb_window_t> topLevels(xcb_query_tree_children(tree.get()), tree->children_len);
+    for (const xcb_window_t window : managedWindows(topLevels)) {
         if (isViewable(window))
             found << describe(window, true);
     }
-    const auto tree = reply(xcb_query_tree_reply, xcb_query_tree(link_, root()), link_);
-    for (const xcb_window_t window : std::span(xcb_query_tree_children(tree.get()), tree->children_len)) {
+    for (const xcb_window_t window : topLevels) {
         // The window manager's frames and helpers have no class.
         if (isViewable(window) && !readBytes(window, XCB_ATOM_WM_CLASS, link_).isEmpty())
             found << describe(window, false);
     }
     return found;
+}
+
+QList<xcb_window_t> XClient::managedWindows(std::span<const xcb_window_t> topLevels) const
+{
+    if (QList<uint32_t> stacked = readNumbers(root(), atom("_NET_CLIENT_LIST_STACKING"), link_); !stacked.isEmpty())
+        return stacked;
+    // xfwm4 keeps only the list in the order of mapping: sort it by the stacking of the frames.
+    QList<uint32_t> windows = readNumbers(root(), atom("_NET_CLIENT_LIST"), link_);
+    const auto height = [&](xcb_window_t window) {
+        return std::ranges::find(topLevels, topLevelOf(window)) - topLevels.begin();
+    };
+    std::ranges::stable_sort(windows, {}, height);
+    return windows;
+}
+
+xcb_window_t XClient::topLevelOf(xcb_window_t window) const
+{
+    while (true) {
+        const auto tree = reply(xcb_query_tree_reply, xcb_query_tree(link_, window), link_);
+        if (!tree || tree->parent == root() || tree->parent == XCB_NONE)
+            return window;
+        window = tree->parent;
+    }
 }
 
 WindowInfo XClient::describe(xcb_window_t window, bool isManaged) const

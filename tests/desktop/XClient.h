@@ -5,6 +5,8 @@
 
 #include <xcb/xcb.h>
 
+#include <span>
+
 namespace Testing {
 
 /// A window that is on the screen.
@@ -48,12 +50,16 @@ public:
 
     QRect geometryOf(xcb_window_t window) const;
     bool isViewable(xcb_window_t window) const;
+    /// The window manager's frame, or the window itself when it has none.
+    xcb_window_t topLevelOf(xcb_window_t window) const;
     xcb_window_t focusWindow() const;
     /// Bottom first, the managed ones before the others.
     QList<WindowInfo> windows() const;
     QImage screenshot(const QRect& area) const;
 
 private:
+    /// Bottom first.
+    QList<xcb_window_t> managedWindows(std::span<const xcb_window_t> topLevels) const;
     WindowInfo describe(xcb_window_t window, bool isManaged) const;
 
     xcb_connection_t* link_ = nullptr;

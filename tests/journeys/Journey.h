@@ -23,6 +23,28 @@ struct Desk {
     qreal scale = 1;
 };
 
+/// Each window manager with no compositor, with its own and with those that people add to it, at scale 1.
+inline std::vector<Desk> everyDesk()
+{
+    using enum WindowManager;
+    constexpr Compositor own = Compositor::windowManagers;
+    return {{openbox},
+            {openbox, Compositor::xcompmgr},
+            {openbox, Compositor::picom},
+            {icewm},
+            {icewm, Compositor::picom},
+            {xfwm4},
+            {xfwm4, own},
+            {kwin},
+            {kwin, own},
+            {mutter, own},
+            {marco},
+            {marco, own},
+            {i3},
+            {i3, Compositor::picom},
+            {fluxbox}};
+}
+
 /// Such as "xfwm4_own_2", for the names of the cases.
 inline std::string deskName(const testing::TestParamInfo<Desk>& info)
 {
