@@ -56,8 +56,6 @@ INSTANTIATE_TEST_SUITE_P(OnEachDesktop, FirstShot,
                                          Desk{.windowManager = WindowManager::icewm, .compositor = Compositor::picom},
                                          Desk{.windowManager = WindowManager::xfwm4, .compositor = own},
                                          Desk{.windowManager = WindowManager::xfwm4, .compositor = own, .scale = 2},
-                                         Desk{.windowManager = WindowManager::mutter, .compositor = own},
-                                         Desk{.windowManager = WindowManager::mutter, .compositor = own, .scale = 2},
                                          Desk{.windowManager = WindowManager::marco, .compositor = own},
                                          Desk{.windowManager = WindowManager::i3, .compositor = Compositor::picom}),
                          deskName);
@@ -66,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The shot differs from what the first-run window covered.
         Desk{.windowManager = WindowManager::kwin, .compositor = own},
+        Desk{.windowManager = WindowManager::mutter, .compositor = own},
+        Desk{.windowManager = WindowManager::mutter, .compositor = own, .scale = 2},
         // Without a compositor, now and then a flat box where the browser lay under the first-run window.
         Desk{.windowManager = WindowManager::icewm}, Desk{.windowManager = WindowManager::xfwm4},
         Desk{.windowManager = WindowManager::kwin}, Desk{.windowManager = WindowManager::marco},
