@@ -109,6 +109,76 @@ TEST_P(ScrollJourney, ThePageComesOutPixelForPixelWithTheControlsLyingOverIt)
     EXPECT_TRUE(reader.grabKey(desktop.keyboard().keycodeOf("Return"), 0));
 }
 
+/// A monitor of a laptop or a desk, on which a long page is taken.
+struct LongPage {
+    QSize monitor;
+    int scale;
+};
+
+void PrintTo(const LongPage& page, std::ostream* stream)
+{
+    *stream << page.monitor.width() << "x" << page.monitor.height() << " at scale " << page.scale;
+}
+
+class ScrollIntoEditor : public testing::TestWithParam<LongPage> {};
+INSTANTIATE_TEST_SUITE_P(Monitors, ScrollIntoEditor,
+                         testing::Values(LongPage{{1920, 1080}, 1}, LongPage{{2560, 1440}, 2}));
+
+// A shot much taller than wide fills the editor's width, smaller than it is on a monitor of scale 1.
+TEST_P(ScrollIntoEditor, TheEditorShowsTheNewShotFromItsTopBelowTheRuler)
+{
+    const auto [monitor, scale] = GetParam();
+    TestDesktop desktop(forJourney({.size = monitor, .scale = double(scale)}));
+    const QRect area(20, 40, 1240, 800);
+    const ScrollingPage page(area.size(), 3000);
+    constexpr QRgb green = qRgb(0, 200, 0);
+    const auto shown = [&](int position) {
+        QImage picture = page.at(position);
+        QPainter(&picture).fillRect(0, 0, picture.width(), ScrollingPage::header, QColor(green));
+        return picture;
+    };
+    ForeignWindow reader(desktop, {.geometry = area, .picture = shown(0)});
+    reader.activate();
+    RunningGlimra glimra(desktop);
+
+    ASSERT_TRUE(startScrollCapture(desktop, glimra, area));
+    ASSERT_TRUE(scrollThrough(desktop, area, scale, {0, 500, 1000, 1500, 2000, 2500, 3000},
+                              [&](int position) { reader.setPicture(shown(position)); }));
+
+    // The green header begins right below the ruler's room at the top, and nothing of it lies in that room: when the
+    // editor opens, and once it has been made as large as the monitor.
+    const auto isGreen = [](QRgb pixel) { return qGreen(pixel) > 150 && qRed(pixel) < 60 && qBlue(pixel) < 60; };
+    const auto showsTop = [&] {
+        constexpr int topGutter = 48;
+        const auto canvas = desktop.controls().find(u"Shot"_s);
+        if (!canvas)
+            return false;
+        const QImage screen = desktop.screenshot();
+        const auto isGreenAt = [&](int y) {
+            return isGreen(
+                screen.pixel(desktop.toPixels(canvas->bounds.topLeft() + QPoint(canvas->bounds.width() / 2, y))));
+        };
+        return isGreenAt(topGutter + 6) && !isGreenAt(topGutter - 4);
+    };
+    ASSERT_TRUE(desktop.controls().await(u"Shot"_s));
+    EXPECT_TRUE(eventually(showsTop));
+
+    const auto editor = [&] {
+        const QList<WindowInfo> windows = desktop.x().windows();
+        const auto found = std::ranges::find_if(windows, [&](const WindowInfo& window) {
+            return window.pid == glimra.process().pid() && window.isManaged && window.title == u"Glimra"_s;
+        });
+        return found == windows.end() ? std::optional<WindowInfo>() : *found;
+    };
+    ASSERT_TRUE(editor());
+    const QRect before = editor()->geometry;
+    desktop.x().askWindowManager(
+        editor()->id, "_NET_WM_STATE",
+        {1, desktop.x().atom("_NET_WM_STATE_MAXIMIZED_VERT"), desktop.x().atom("_NET_WM_STATE_MAXIMIZED_HORZ")});
+    ASSERT_TRUE(eventually([&] { return editor() && editor()->geometry.width() > before.width(); }));
+    EXPECT_TRUE(eventually(showsTop));
+}
+
 // As a program does that draws on the root window, or one that sets the wallpaper.
 TEST(ScrollJourney, APageDrawnOnTheDesktopItselfComesOutPixelForPixel)
 {

@@ -18,6 +18,17 @@ constexpr double smallestPlaced = 120;
 /// Of the wheel's units, of which one notch has ten.
 constexpr double zoomPerUnit = 0.01;
 
+/// Where a place in the scrolled area goes, along one axis, when the canvas moves from one span to another: on the
+/// canvas it follows the shot, and before or after it keeps its distance from the canvas, since gutters never zoom.
+double follow(double place, double start, double length, double newStart, double newLength)
+{
+    if (place < start)
+        return std::max(0.0, newStart - (start - place));
+    if (place > start + length)
+        return newStart + newLength + (place - start - length);
+    return newStart + (length > 0 ? (place - start) * newLength / length : 0);
+}
+
 } // namespace
 
 CanvasStage::CanvasStage(std::shared_ptr<MarkModel> model, QWidget* parent)
@@ -163,10 +174,13 @@ void CanvasStage::relayout()
         zoom = std::min(isTall ? fitWidth : std::min(fitWidth, fitHeight), 1.0);
     }
 
-    // What lies under the anchor stays there; by default the middle of what is shown.
-    const QPointF anchor = zoomAnchor_.value_or(QRectF(QPointF(), area).center());
-    const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const QPointF anchored = (anchor + scrolled - corner_) / canvas_->zoom();
+    // What lies under the anchor stays there. A zoom that was asked for keeps the middle of what is shown; a fitted one
+    // keeps the top left corner, so that a stage that grows or shrinks goes on showing what it showed at its top. A
+    // shot that was never placed starts from its top left corner.
+    const bool wasPlaced = !documentSize_.isEmpty();
+    const QPointF anchor = zoomAnchor_.value_or(fixedZoom_ ? QRectF(QPointF(), area).center() : QPointF());
+    const QPointF anchored = anchor + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QRectF before(corner_, content * canvas_->zoom());
     const bool isRezoomed = std::abs(canvas_->zoom() - zoom) > 0.0001;
     if (isRezoomed)
         canvas_->setZoom(zoom);
@@ -181,8 +195,10 @@ void CanvasStage::relayout()
         bar->setPageStep(int(shown));
         bar->setSingleStep(20);
     }
-    if (isRezoomed) {
-        const QPointF target = corner_ + anchored * zoom - anchor;
+    if (isRezoomed && wasPlaced) {
+        const QPointF target(
+            follow(anchored.x(), before.x(), before.width(), corner_.x(), canvasSize.width()) - anchor.x(),
+            follow(anchored.y(), before.y(), before.height(), corner_.y(), canvasSize.height()) - anchor.y());
         horizontalScrollBar()->setValue(int(std::round(target.x())));
         verticalScrollBar()->setValue(int(std::round(target.y())));
     }

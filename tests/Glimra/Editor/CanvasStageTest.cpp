@@ -54,6 +54,26 @@ TEST_F(CanvasStageTest, AShotIsFittedWithoutEverBeingEnlarged)
     EXPECT_DOUBLE_EQ(tall.zoom(), (tall.viewport()->width() - 84.0) / 1000);
 }
 
+TEST_F(CanvasStageTest, AFittedShotKeepsWhatLiesAtTheTopOfTheViewWhenTheStageChangesSize)
+{
+    // First shown in a narrow window that then grows, as the editor does once its frame has come.
+    CanvasStage tall(modelOf({1000, 4000}));
+    place(tall, {800, 500});
+    tall.resize(1200, 800);
+    ASSERT_TRUE(eventually([&] { return tall.zoom() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tall.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(tall.shownRect().top(), CanvasStage::topGutter);
+
+    // Further down the shot, the row at the top of the view stays there.
+    tall.verticalScrollBar()->setValue(1500);
+    const double rowAtTop = -tall.shownRect().top() / tall.zoom();
+    tall.resize(700, 800);
+    ASSERT_TRUE(eventually([&] { return tall.zoom() < 0.7; }));
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(-tall.shownRect().top() / tall.zoom(), rowAtTop, 1 / tall.zoom());
+}
+
 TEST_F(CanvasStageTest, AVeryLongShotScrollsAndZoomsWithoutAnythingOfItsSize)
 {
     QImage picture(1200, 30000, QImage::Format_RGB32);
