@@ -6,8 +6,10 @@
 #include "Glimra/Delivery/Receipt.h"
 #include "Platform/Keys/KeyRepeats.h"
 #include "Platform/PerApplication.h"
+#include "Platform/Screen/Compositor.h"
 #include "Platform/Screen/Pointer.h"
 
+#include <QActionGroup>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
@@ -105,15 +107,27 @@ QMenu* Pin::menu()
 {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setToolTipsVisible(true);
     menu->addAction(tr("Copy"), this, &Pin::copyPicture);
     menu->addAction(tr("Actual size"), this, &Pin::actualSize);
     menu->addSeparator();
+    // Without a compositor the desktop draws every window opaque, whatever it asks for.
+    const bool canFade = Platform::Compositor::instance().isRunning();
+    const QString opaqueOnly = tr("Without a compositor, pins stay opaque");
+    auto* opacities = new QActionGroup(menu);
     for (const int percent : {100, 70, 40}) {
         QAction* fade =
             menu->addAction(tr("Opacity %1%").arg(percent), this, [=, this] { setOpacity(percent / 100.0); });
         fade->setCheckable(true);
+        fade->setActionGroup(opacities);
         fade->setChecked(qRound(opacity() * 100) == percent);
+        if (!canFade && percent < 100) {
+            fade->setEnabled(false);
+            fade->setToolTip(opaqueOnly);
+        }
     }
+    if (!canFade)
+        menu->addAction(opaqueOnly)->setEnabled(false);
     menu->addSeparator();
     menu->addAction(tr("Close"), this, &Pin::remove);
     return menu;
