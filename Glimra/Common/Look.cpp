@@ -2,11 +2,11 @@
 
 #include "Fennimor/Fonts.h"
 #include "Glimra/Common/Painting.h"
+#include "Glimra/Common/Style.h"
 #include "PelkoDesign/Tokens/PelkoTokens.h"
 #include "Platform/Appearance.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QToolTip>
 #include <QWidget>
 
@@ -60,7 +60,7 @@ void applyAppearance()
 
 void install()
 {
-    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+    QApplication::setStyle(new Style);
     QApplication::setFont(font(13));
     QToolTip::setFont(smallFont());
     applyAppearance();
@@ -139,6 +139,11 @@ QColor track()
 QColor divider()
 {
     return faded(primaryText(), 0.12);
+}
+
+QColor edge()
+{
+    return faded(primaryText(), 0.55);
 }
 
 QColor windowBackground()

@@ -34,6 +34,9 @@ QColor danger();
 QColor surface();
 QColor track();
 QColor divider();
+/// The edge of a control or a swatch, which stands out from every ground of the appearance at 3 : 1 or more, whatever
+/// the control's own colour.
+QColor edge();
 QColor windowBackground();
 QColor panelBackground();
 

@@ -1,7 +1,6 @@
 #include "Glimra/Editor/History/HistoryList.h"
 
 #include "Glimra/Common/Look.h"
-#include "Glimra/Common/Painting.h"
 #include "Glimra/Common/Widgets/Label.h"
 #include "Glimra/Common/Widgets/Stacks.h"
 #include "Glimra/Common/Widgets/Warning.h"
@@ -15,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 
 using namespace Qt::StringLiterals;
 
@@ -35,35 +33,6 @@ protected:
     }
 };
 
-/// A slim handle on the panel, in the colours of the appearance, where the style would draw a grey bar with arrows.
-class HistoryScrollBar : public QScrollBar {
-public:
-    HistoryScrollBar()
-        : QScrollBar(Qt::Vertical)
-    {
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* /*event*/) override
-    {
-        constexpr qreal inset = 3;
-        constexpr qreal restingOpacity = 0.22;
-        constexpr qreal heldOpacity = 0.4;
-
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        // Where the style takes clicks and drags for the handle, so that it is where it is drawn.
-        const QRectF slider = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
-        const QRectF handle = slider.adjusted(inset, 1, -inset, -1);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const bool isHeld = isSliderDown() || underMouse();
-        fillRounded(painter, handle, handle.width() / 2,
-                    faded(Look::primaryText(), isHeld ? heldOpacity : restingOpacity));
-    }
-};
-
 } // namespace
 
 HistoryList::HistoryList(Editor& editor, QWidget* parent)
@@ -77,7 +46,6 @@ HistoryList::HistoryList(Editor& editor, QWidget* parent)
     setFixedWidth(width);
     setAccessibleName(tr("Shot history"));
 
-    rows_->setVerticalScrollBar(new HistoryScrollBar);
     rows_->setModel(model_);
     rows_->setItemDelegate(new HistoryRowDelegate(rows_));
     rows_->setAccessibleName(tr("Shots"));

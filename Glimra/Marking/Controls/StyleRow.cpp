@@ -56,10 +56,10 @@ private:
     void paintSample(QPainter& painter) const override
     {
         constexpr qreal radius = 6;
-        constexpr qreal edgeOpacity = 0.25;
         const QRect sample = rect().adjusted(3, 3, -3, -3);
         fillRounded(painter, sample, radius, color_);
-        strokeInside(painter, sample, radius, 1, faded(Look::primaryText(), edgeOpacity));
+        // Black on the dark ground and white on the light one would vanish without it.
+        strokeInside(painter, sample, radius, 1, Look::edge());
     }
 
     QColor color_;

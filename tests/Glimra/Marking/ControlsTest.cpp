@@ -1,9 +1,11 @@
+#include "Glimra/Common/Look.h"
 #include "Glimra/Common/Prefs.h"
 #include "Glimra/Common/Widgets/PlainButton.h"
 #include "Glimra/Marking/Controls/HideOffer.h"
 #include "Glimra/Marking/Controls/ModeBar.h"
 #include "Glimra/Marking/Controls/MorePanel.h"
 #include "Glimra/Marking/Controls/ToolStrip.h"
+#include "Platform/Appearance.h"
 #include "tests/support/Testing.h"
 #include "tests/support/Widgets.h"
 
@@ -87,6 +89,40 @@ TEST_F(ControlsTest, TheStyleRowShowsThePreferencesWhoeverChangedThem)
         EXPECT_TRUE(button(panel, name)->isChecked());
     for (const QString& name : {u"Medium"_s, u"Red"_s})
         EXPECT_FALSE(button(panel, name)->isChecked());
+}
+
+TEST_F(ControlsTest, EverySwatchHasAnEdgeThatShowsOnTheGroundOfEitherAppearance)
+{
+    // As the accessibility guidelines measure it; 3 is what a control's edge needs.
+    const auto contrast = [](const QColor& one, const QColor& other) {
+        const auto luminance = [](const QColor& colour) {
+            const auto linear = [](double channel) {
+                return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+        };
+        const double first = luminance(one);
+        const double second = luminance(other);
+        return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+    };
+    for (const bool dark : {true, false}) {
+        Platform::Appearance::shared().setDark(dark);
+        MorePanel panel(model, {.showsStyle = true});
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        for (const QString& name : Prefs::paletteNames()) {
+            QAbstractButton& swatch = *button(panel, name);
+            const QColor ground = Look::windowBackground();
+            QImage picture(swatch.size(), QImage::Format_RGB32);
+            picture.fill(ground);
+            swatch.render(&picture, {}, {}, QWidget::DrawChildren);
+            // The sample lies 3 points inside the button, and begins with its edge.
+            double strongest = 0;
+            for (int x = 2; x <= 4; ++x)
+                strongest = std::max(strongest, contrast(picture.pixelColor(x, picture.height() / 2), ground));
+            EXPECT_GE(strongest, 3) << qPrintable(name) << (dark ? " in the dark" : " in the light");
+        }
+    }
 }
 
 TEST(ModeBar, AsksForAModeAndShowsOnlyTheOneItIsGiven)
