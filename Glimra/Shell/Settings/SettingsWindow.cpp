@@ -2,6 +2,7 @@
 
 #include "Glimra/Common/Look.h"
 #include "Glimra/Common/Prefs.h"
+#include "Glimra/Common/Widgets/FolderDialog.h"
 #include "Glimra/Common/Widgets/Label.h"
 #include "Glimra/Common/Widgets/Stacks.h"
 #include "Glimra/Common/Widgets/TextButton.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -158,10 +158,7 @@ void SettingsWindow::chooseFolder()
     QString start = Prefs::shared().folder().value_or(Prefs::defaultFolder());
     while (!QFileInfo(start).isDir() && QFileInfo(start).path() != start)
         start = QFileInfo(start).path();
-    auto* dialog = new QFileDialog(this, tr("Folder"), start);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::Directory);
-    dialog->setOption(QFileDialog::ShowDirsOnly);
+    QFileDialog* dialog = makeFolderDialog(this, tr("Folder"), start);
     dialog->setLabelText(QFileDialog::Accept, tr("Choose"));
     connect(dialog, &QFileDialog::fileSelected, this, [](const QString& path) {
         if (!Prefs::shared().setFolder(path))
