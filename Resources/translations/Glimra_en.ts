@@ -505,6 +505,10 @@
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Without a compositor, pins stay opaque</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Glimra::PinView</name>

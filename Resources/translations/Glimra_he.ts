@@ -505,6 +505,10 @@
         <source>Close</source>
         <translation>סגירה</translation>
     </message>
+    <message>
+        <source>Without a compositor, pins stay opaque</source>
+        <translation>בלי קומפוזיטור, צילומים מוצמדים נשארים אטומים</translation>
+    </message>
 </context>
 <context>
     <name>Glimra::PinView</name>

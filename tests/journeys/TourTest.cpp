@@ -20,6 +20,8 @@ struct Words {
     QString saved;
     QString licenses;
     QString firstShot;
+    QString edit;
+    QString folder;
 };
 
 const Words english{.more = u"More"_s,
@@ -32,7 +34,9 @@ const Words english{.more = u"More"_s,
                     .countdown = u"Capture Area in 3 Seconds"_s,
                     .saved = u"Saved"_s,
                     .licenses = u"Open-source licenses"_s,
-                    .firstShot = u"Take the first shot"_s};
+                    .firstShot = u"Take the first shot"_s,
+                    .edit = u"Edit"_s,
+                    .folder = u"Folder"_s};
 const Words hebrew{.more = u"עוד"_s,
                    .pin = u"הצמדה"_s,
                    .copied = u"הועתק"_s,
@@ -43,7 +47,9 @@ const Words hebrew{.more = u"עוד"_s,
                    .countdown = u"צילום אזור בעוד 3 שניות"_s,
                    .saved = u"נשמר"_s,
                    .licenses = u"רישיונות קוד פתוח"_s,
-                   .firstShot = u"לצילום הראשון"_s};
+                   .firstShot = u"לצילום הראשון"_s,
+                   .edit = u"עריכה"_s,
+                   .folder = u"תיקייה"_s};
 
 struct Desk {
     const char* name;
@@ -62,6 +68,11 @@ const Desk desks[] = {
      .dark = true,
      .monitors = {{{0, 0, 2880, 1800}, 2}}},
     {.name = "OpenboxPlain", .monitors = {{{0, 0, 1440, 900}, 1}}},
+    // Lower than the settings window.
+    {.name = "OpenboxDarkTwiceLow",
+     .compositor = Compositor::xcompmgr,
+     .dark = true,
+     .monitors = {{{0, 0, 2560, 1440}, 2}}},
     {.name = "IcewmDarkHebrewMixed",
      .windowManager = WindowManager::icewm,
      .dark = true,
@@ -144,6 +155,12 @@ TEST_P(Tour, DISABLED_EveryWindow)
     ASSERT_TRUE(desktop.click(words().more));
     ASSERT_TRUE(desktop.click(words().pin));
     picture(desktop, u"pin"_s);
+    desktop.mouse().click(desktop.mouse().position(), Mouse::Button::right);
+    picture(desktop, u"pin-menu"_s);
+    // Its last item closes it, so that it covers nothing that comes later.
+    desktop.keyboard().press("Up");
+    desktop.keyboard().press("Return");
+    ASSERT_TRUE(eventually([&] { return glimra.panels().isEmpty(); }));
 
     glimra.openOverlay();
     desktop.keyboard().press("2");
@@ -170,9 +187,10 @@ TEST_P(Tour, DISABLED_EveryWindow)
     desktop.keyboard().press("Escape");
     desktop.mouse().moveTo(first.center());
 
+    // The countdown is the one panel, once the last card has gone.
+    ASSERT_TRUE(eventually([&] { return glimra.panels().isEmpty(); }));
     ASSERT_TRUE(desktop.trayHost().trigger(words().countdown));
-    const qsizetype panels = glimra.panels().size();
-    ASSERT_TRUE(eventually([&] { return glimra.panels().size() > panels; }));
+    ASSERT_TRUE(eventually([&] { return !glimra.panels().isEmpty(); }));
     writePicture(desktop.screenshot(), QString::fromLatin1(desk().name) + u"-countdown.png"_s);
     desktop.await("the overlay after the countdown", [&] { return glimra.showsOverlay(); });
     desktop.keyboard().press("Escape");
@@ -180,6 +198,9 @@ TEST_P(Tour, DISABLED_EveryWindow)
     ASSERT_TRUE(desktop.trayHost().trigger(words().history));
     ASSERT_TRUE(desktop.controls().await(words().search));
     picture(desktop, u"editor"_s);
+    ASSERT_TRUE(desktop.click(words().edit));
+    picture(desktop, u"edit-menu"_s);
+    desktop.keyboard().press("Escape");
     const std::optional<Control> newest = desktop.controls().await(u"Mail"_s, u"list item"_s);
     ASSERT_TRUE(newest);
     desktop.mouse().click(desktop.toPixels(newest->bounds.center()), Mouse::Button::right);
@@ -191,6 +212,9 @@ TEST_P(Tour, DISABLED_EveryWindow)
 
     ASSERT_TRUE(desktop.trayHost().trigger(words().settings));
     picture(desktop, u"settings"_s);
+    ASSERT_TRUE(desktop.click(words().folder, u"push button"_s));
+    picture(desktop, u"folder-chooser"_s);
+    desktop.keyboard().press("Escape");
     ASSERT_TRUE(desktop.click(words().licenses));
     picture(desktop, u"licenses"_s);
 }
