@@ -1,4 +1,5 @@
 #include "Glimra/Common/Look.h"
+#include "Glimra/Common/Widgets/Warning.h"
 #include "Platform/Appearance.h"
 #include "tests/support/Testing.h"
 
@@ -110,6 +111,27 @@ TEST_P(StyleTest, AnUncheckedBoxStandsOutFromItsGround)
             EXPECT_GE(strongest, 3) << element << " on " << qPrintable(ground.name());
         }
     }
+}
+
+TEST_P(StyleTest, AQuestionShowsTheProgramsSignAndNoCartoon)
+{
+    const std::unique_ptr<QMessageBox> question(
+        makeWarning(nullptr, u"Glimra"_s, u"Delete this shot?"_s, u"It cannot be brought back."_s));
+    const QImage sign = question->iconPixmap().toImage();
+    ASSERT_FALSE(sign.isNull());
+    qsizetype yellow = 0;
+    qsizetype ink = 0;
+    for (int y = 0; y < sign.height(); ++y) {
+        for (int x = 0; x < sign.width(); ++x) {
+            const QColor pixel = sign.pixelColor(x, y);
+            if (pixel.alpha() < 128)
+                continue;
+            ++ink;
+            yellow += pixel.red() > 200 && pixel.green() > 200 && pixel.blue() < 100;
+        }
+    }
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(yellow, 0);
 }
 
 } // namespace

@@ -14,12 +14,16 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTreeView>
 
 namespace Glimra {
 namespace {
@@ -99,6 +103,29 @@ TEST_F(SettingsWindowTest, SavingChoicesAreStored)
     QDir().mkpath(folder);
     ASSERT_TRUE(Prefs::shared().setFolder(folder));
     EXPECT_EQ(window.findChild<QPushButton*>(u"folder"_s)->text(), u"Screens of the week"_s);
+}
+
+TEST_F(SettingsWindowTest, TheFolderChooserShowsItsColumnsWholeAndChoosesAFolder)
+{
+    Look::install();
+    const QString start = QDir::tempPath() + u"/Pictures of the trip"_s;
+    QDir().mkpath(start + u"/Harbour"_s);
+    ASSERT_TRUE(Prefs::shared().setFolder(start));
+    QTest::mouseClick(window.findChild<QPushButton*>(u"folder"_s), Qt::LeftButton);
+    auto* dialog = window.findChild<QFileDialog*>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+
+    const QHeaderView& header = *dialog->findChild<QTreeView*>(u"treeView"_s)->header();
+    const int last = header.logicalIndex(header.count() - 1);
+    EXPECT_LE(header.sectionViewportPosition(last) + header.sectionSize(last), header.viewport()->width());
+    for (int section = 0; section < header.count(); ++section)
+        EXPECT_GE(header.sectionSize(section), header.sectionSizeHint(section)) << section;
+    EXPECT_FALSE(dialog->findChild<QComboBox*>(u"fileTypeCombo"_s)->isVisible());
+
+    dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(u"Harbour"_s);
+    Testing::click(*dialog, u"Choose"_s);
+    EXPECT_EQ(Prefs::shared().folder(), start + u"/Harbour"_s);
 }
 
 TEST_F(SettingsWindowTest, OpenAtLoginWritesTheEntryAndAFailureIsReportedOnce)
