@@ -40,11 +40,12 @@ std::optional<Stand> standFor(QStyle::StandardPixmap picture)
         return Stand{u"internaldrive"_s, u"drive-harddisk"_s, Look::secondaryText};
     case QStyle::SP_TrashIcon:
         return Stand{u"trash"_s, u"user-trash"_s, Look::secondaryText};
+    // Back points against the text, which runs from right to left in Hebrew.
     case QStyle::SP_ArrowBack:
     case QStyle::SP_FileDialogBack:
-        return Stand{u"arrow.left"_s, u"go-previous"_s, Look::primaryText};
+        return Stand{Look::isRightToLeft() ? u"arrow.right"_s : u"arrow.left"_s, u"go-previous"_s, Look::primaryText};
     case QStyle::SP_ArrowForward:
-        return Stand{u"arrow.right"_s, u"go-next"_s, Look::primaryText};
+        return Stand{Look::isRightToLeft() ? u"arrow.left"_s : u"arrow.right"_s, u"go-next"_s, Look::primaryText};
     case QStyle::SP_FileDialogToParent:
         return Stand{u"arrow.up"_s, u"go-up"_s, Look::primaryText};
     case QStyle::SP_FileDialogNewFolder:
