@@ -213,7 +213,9 @@ TEST_P(Tour, DISABLED_EveryWindow)
     ASSERT_TRUE(desktop.trayHost().trigger(words().settings));
     picture(desktop, u"settings"_s);
     ASSERT_TRUE(desktop.click(words().folder, u"push button"_s));
-    picture(desktop, u"folder-chooser"_s);
+    // The caret of its field blinks, so that the screen never stays still.
+    ASSERT_TRUE(desktop.controls().await(words().folder, u"dialog"_s));
+    writePicture(desktop.screenshot(), QString::fromLatin1(desk().name) + u"-folder-chooser.png"_s);
     desktop.keyboard().press("Escape");
     ASSERT_TRUE(desktop.click(words().licenses));
     picture(desktop, u"licenses"_s);
