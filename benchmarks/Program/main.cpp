@@ -159,6 +159,37 @@ void overlayAfterAnother(benchmark::State& state, double pause)
     }
 }
 
+bool showsCard()
+{
+    return std::ranges::any_of(glimra->panels(), [](const WindowInfo& panel) { return panel.geometry.top() > 0; });
+}
+
+/// Hot key to overlay about a second after a copy, while its card shows, or once the card has gone.
+void overlayAfterCopy(benchmark::State& state, bool whileCardShows, bool composited)
+{
+    // Well within the five seconds that a card stays.
+    constexpr int cardMilliseconds = 1000;
+    desktop->setCompositor(composited ? Compositor::xcompmgr : Compositor::none);
+    for ([[maybe_unused]] auto _ : state) {
+        timeCopy();
+        desktop->await("the card", showsCard);
+        // A card stays while the pointer is over it.
+        desktop->mouse().moveTo(wallpaper().rect().center());
+        if (whileCardShows)
+            QTest::qWait(cardMilliseconds);
+        else
+            desktop->await("the card to go", [] { return !showsCard(); });
+        const bool cardShowed = showsCard();
+        state.SetIterationTime(timeOverlay());
+        if (cardShowed != whileCardShows)
+            qFatal("The card was not where it should have been");
+        desktop->await("the overlay", [] { return glimra->showsOverlay(); });
+        desktop->keyboard().press("Escape");
+        desktop->await("the overlay to close", [] { return !glimra->showsOverlay(); });
+    }
+    desktop->setCompositor(Compositor::none);
+}
+
 /// Ctrl+Shift+3 and Ctrl+S, as one types them, until the PNG is on disk. Returns when the capture closed.
 QElapsedTimer saveScreen(double* seconds = nullptr)
 {
@@ -293,6 +324,24 @@ void registerPace(int scale)
                   atMost(1.2));
 }
 
+/// A capture while the last one's card still shows, and one after it has gone, with and without a compositor.
+void registerCard(int scale)
+{
+    const std::string at = ", scale " + std::to_string(scale);
+    for (const bool composited : {false, true}) {
+        const std::string kind = composited ? "Composited" : "";
+        const std::string shown = "overlayBesideCard" + kind;
+        const std::string gone = "overlayAfterCard" + kind;
+        registerTimed(shown.c_str(),
+                      [composited](benchmark::State& state) { overlayAfterCopy(state, true, composited); });
+        registerTimed(gone.c_str(),
+                      [composited](benchmark::State& state) { overlayAfterCopy(state, false, composited); });
+        Bench::Target(std::string("Hot key to overlay, the last card on the screen / after it has gone")
+                          + (composited ? ", composited" : "") + at,
+                      shown, gone, atMost(1.2));
+    }
+}
+
 /// Memory, and copies and saves with and without readings beside them.
 void registerDelivery(int scale)
 {
@@ -360,6 +409,7 @@ int main(int argc, char** argv)
     if (scale == 2)
         registerOverlay();
     registerPace(scale);
+    registerCard(scale);
     registerDelivery(scale);
     const int status = Bench::run(argc, argv);
     glimra.reset();

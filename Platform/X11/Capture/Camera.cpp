@@ -116,9 +116,9 @@ QRegion Camera::awaitTracesGone(const QList<Display>& displays, const Traces& tr
     // a window that has not painted there yet is uncovered once more.
     QRegion stale;
     if (!ofPanels.isEmpty())
-        stale += awaitRepaintOfDesktop(*link_, ofPanels);
+        stale += awaitRepaintOfDesktop(*link_, ofPanels, &repaints_.quietWindows());
     if (const QRegion unpainted = repaints_.awaitRepaint(ofClosed); !unpainted.isEmpty())
-        stale += awaitRepaintOfDesktop(*link_, unpainted);
+        stale += awaitRepaintOfDesktop(*link_, unpainted, &repaints_.quietWindows());
     return stale;
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/Screen/Pictures.h"
 #include "Platform/X11/Capture/PixelReader.h"
 #include "Platform/X11/Capture/RepaintWatch.h"
+#include "Platform/X11/Capture/Traces.h"
 
 #include <system_error>
 
@@ -21,12 +22,6 @@ public:
 
     /// Readies a buffer for each display.
     void prepare(const QList<Display>& displays);
-    /// Where the desktop may still show a window of ours, in desktop pixels: where panels were until now, and where
-    /// windows closed lately.
-    struct Traces {
-        QRegion ofPanels;
-        QRegion ofClosed;
-    };
     Outcome<QList<DisplayStill>> stills(const QList<Display>& displays, const Traces& traces);
     /// Transparent outside the window's outline.
     Outcome<QImage> windowPicture(xcb_window_t client);

@@ -67,9 +67,8 @@ public:
         if (!isPermitted())
             return answer<QList<DisplayStill>>(receiver, std::move(done), {CaptureError::notPermitted});
 
-        const X11::PanelWatch::Places places = panels_->clearAway();
-        worker_.start([this, displays = displays(), traces = X11::Camera::Traces{places.shown, places.closed},
-                       receiver = QPointer(receiver), done = std::move(done)]() mutable {
+        worker_.start([this, displays = displays(), traces = panels_->clearAway(), receiver = QPointer(receiver),
+                       done = std::move(done)]() mutable {
             auto outcome = camera_->stills(displays, traces);
             onGuiThread([this] { panels_->bringBack(); });
             answer(receiver, std::move(done), std::move(outcome));

@@ -44,6 +44,7 @@ bool canPassMemory(xcb_connection_t* link)
 Link::Link()
     : connection_(xcb_connect(nullptr, nullptr))
     , interruption_(eventfd(0, EFD_CLOEXEC))
+    , nudges_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
     , canComposite_(startCompositing(connection_))
     , canShareMemory_(canPassMemory(connection_))
 {}
@@ -52,6 +53,7 @@ Link::~Link()
 {
     xcb_disconnect(connection_);
     close(interruption_);
+    close(nudges_);
 }
 
 bool Link::isUsable() const
@@ -105,6 +107,22 @@ void Link::sleepUntil(QDeadlineTimer deadline)
 {
     while (isUsable() && !deadline.hasExpired())
         wait(false, deadline);
+}
+
+void Link::awaitEvents(QDeadlineTimer deadline)
+{
+    xcb_flush(connection_);
+    std::array<pollfd, 3> sources{
+        {{interruption_, POLLIN}, {nudges_, POLLIN}, {xcb_get_file_descriptor(connection_), POLLIN}}};
+    if (isUsable() && !deadline.hasExpired())
+        poll(sources.data(), sources.size(), static_cast<int>(deadline.remainingTime()));
+    eventfd_t count = 0;
+    eventfd_read(nudges_, &count);
+}
+
+void Link::nudge()
+{
+    eventfd_write(nudges_, 1);
 }
 
 void Link::interrupt()

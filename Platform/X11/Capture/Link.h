@@ -39,6 +39,11 @@ public:
     QList<Damage> arrivedDamage(xcb_damage_damage_t damage);
     void dropEvents();
     void sleepUntil(QDeadlineTimer deadline);
+    /// Returns once events may have arrived, another thread has called `nudge()`, or the deadline has passed. It takes
+    /// no event.
+    void awaitEvents(QDeadlineTimer deadline);
+    /// Ends the present or next `awaitEvents()`, as when another thread has taken the events it waited for.
+    void nudge();
     /// Ends the present wait and all later ones. Any thread may call it.
     void interrupt();
 
@@ -48,6 +53,7 @@ private:
 
     xcb_connection_t* connection_;
     int interruption_;
+    int nudges_;
     std::atomic<bool> isInterrupted_ = false;
     bool canComposite_ = false;
     bool canShareMemory_ = false;

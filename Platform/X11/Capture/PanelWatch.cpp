@@ -35,13 +35,6 @@ PanelWatch::PanelWatch(RepaintWatch& repaints)
     : repaints_(repaints)
 {
     QCoreApplication::instance()->installEventFilter(this);
-    // Until the windows that were under one of ours have painted, or are no longer waited for.
-    constexpr std::chrono::milliseconds updateInterval(5);
-    repaintsUpdate_.setInterval(updateInterval);
-    connect(&repaintsUpdate_, &QTimer::timeout, this, [this] {
-        if (!repaints_.update())
-            repaintsUpdate_.stop();
-    });
 }
 
 PanelWatch::~PanelWatch()
@@ -60,19 +53,19 @@ QRegion PanelWatch::traces() const
     return region;
 }
 
-PanelWatch::Places PanelWatch::clearAway()
+Traces PanelWatch::clearAway()
 {
     ++pendingStills_;
-    Places places{.closed = traces()};
+    Traces traces{.ofClosed = this->traces()};
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         if (isPanel(window) && window->isVisible()) {
             vanish(window);
-            places.shown += rectOf(window);
+            traces.ofPanels += rectOf(window);
         }
     }
     // The pixels are read through another connection, which could overtake this one.
     synchronize();
-    return places;
+    return traces;
 }
 
 void PanelWatch::bringBack()
@@ -99,23 +92,17 @@ bool PanelWatch::eventFilter(QObject* watched, QEvent* event)
 
 void PanelWatch::windowGone(QWindow* window)
 {
-    const auto id = static_cast<xcb_window_t>(window->winId());
     QRect rect = rectOf(window);
-    xcb_window_t leaving = id;
-    if (!isPanel(window)) {
-        // The window manager takes the frame away after the window; until then the frame holds it.
-        leaving = topLevelOf(id);
-        const QMargins frame = window->frameMargins() * window->devicePixelRatio();
-        rect = leaving != XCB_NONE && leaving != id ? desktopRect(leaving) : rect.marginsAdded(frame);
-    }
+    if (!isPanel(window))
+        rect += window->frameMargins() * window->devicePixelRatio();
     if (rect.isEmpty())
         return;
-    traces_.removeIf([](const Trace& trace) { return trace.fadedBy.hasExpired(); });
-    traces_.append({rect, QDeadlineTimer(lifeOfTrace)});
     // Qt may not have sent the unmapping yet, and what the programs paint counts only from then on.
     synchronize();
-    repaints_.windowGone(leaving == XCB_NONE ? id : leaving, rect);
-    repaintsUpdate_.start();
+    if (const QRect place = repaints_.windowGone(static_cast<xcb_window_t>(window->winId()), rect); !place.isEmpty()) {
+        traces_.removeIf([](const Trace& trace) { return trace.fadedBy.hasExpired(); });
+        traces_.append({place, QDeadlineTimer(lifeOfTrace)});
+    }
 }
 
 void PanelWatch::vanish(QWindow* panel)

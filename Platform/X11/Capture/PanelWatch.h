@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Platform/X11/Capture/RepaintWatch.h"
+#include "Platform/X11/Capture/Traces.h"
 
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QRegion>
-#include <QTimer>
 #include <QWindow>
 
 namespace Platform::X11 {
@@ -21,13 +21,9 @@ public:
     /// The desktop pixels where a window of ours that has closed may still be seen.
     QRegion traces() const;
 
-    struct Places {
-        QRegion shown; ///< Where panels were shown until now.
-        QRegion closed; ///< Where windows of ours closed lately.
-    };
     /// Makes every panel vanish, and those that open later, until as many calls of `bringBack()`. Returns the desktop
     /// pixels where one may still be seen.
-    Places clearAway();
+    Traces clearAway();
     void bringBack();
 
 private:
@@ -41,7 +37,6 @@ private:
     void vanish(QWindow* panel);
 
     RepaintWatch& repaints_;
-    QTimer repaintsUpdate_;
     QList<Trace> traces_;
     QList<QPointer<QWindow>> vanished_;
     int pendingStills_ = 0;

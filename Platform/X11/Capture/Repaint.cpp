@@ -80,14 +80,19 @@ void waitUntil(Link& link, const std::function<bool()>& condition)
 
 } // namespace
 
-QRegion uncoverAndAwaitRepaint(Link& link, xcb_window_t window, const QRegion& region,
-                               const std::function<void()>& uncover)
+QRegion uncoverAndAwaitRepaint(Link& link, xcb_window_t shows, const QList<Uncovered>& parts,
+                               const std::function<void()>& uncover, QuietWindows* quiet)
 {
     // The server fills in a window's background itself, and then its program may or may not draw on that.
     constexpr auto graceAfterBackground = 100ms;
 
+    QRegion region;
+    for (const Uncovered& part : parts)
+        region += part.region;
+    const auto isQuiet = [quiet](const Uncovered& part) { return quiet && quiet->contains(part.window); };
+
     const xcb_damage_damage_t damage = xcb_generate_id(link.get());
-    xcb_damage_create(link.get(), damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    xcb_damage_create(link.get(), damage, shows, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     // A new damage object first reports all that shows of the window.
     const uint32_t begun = xcb_no_operation(link.get()).sequence;
     xcb_grab_server(link.get());
@@ -95,9 +100,13 @@ QRegion uncoverAndAwaitRepaint(Link& link, xcb_window_t window, const QRegion& r
     const uint32_t uncovered = xcb_ungrab_server(link.get()).sequence;
 
     QRegion stale = region;
-    QRegion undrawn = region;
+    QRegion drawn;
+    const auto isDone = [&](const Uncovered& part) {
+        return (part.region - drawn).isEmpty() || (isQuiet(part) && !stale.intersects(part.region));
+    };
     QDeadlineTimer deadline(longestWait);
-    while (!undrawn.isEmpty()) {
+    bool hadGrace = false;
+    while (!std::ranges::all_of(parts, isDone)) {
         const auto report = link.nextDamage(damage, deadline);
         if (!report)
             break;
@@ -105,30 +114,47 @@ QRegion uncoverAndAwaitRepaint(Link& link, xcb_window_t window, const QRegion& r
             continue;
         stale -= report->rect;
         if (report->afterRequest >= uncovered)
-            undrawn -= report->rect;
-        if (stale.isEmpty())
+            drawn += report->rect;
+        if (stale.isEmpty() && !hadGrace) {
             deadline = std::min(deadline, QDeadlineTimer(graceAfterBackground));
+            hadGrace = true;
+        }
     }
     xcb_damage_destroy(link.get(), damage);
+
+    if (quiet && link.isUsable()) {
+        for (const Uncovered& part : parts) {
+            if (drawn.intersects(part.region))
+                quiet->erase(part.window);
+            else if (hadGrace && deadline.hasExpired())
+                quiet->insert(part.window);
+        }
+    }
     return stale;
 }
 
-QRegion awaitRepaintOfDesktop(Link& link, const QRegion& region)
+QRegion awaitRepaintOfDesktop(Link& link, const QRegion& region, QuietWindows* quiet)
 {
     // The server itself has painted the bare desktop, and the windows whose pixels it keeps.
-    QRegion ofPrograms;
-    for (const TopLevel& window : topLevels(link.get())) {
-        if (!region.intersects(window.rect))
+    QList<Uncovered> parts;
+    QRegion above;
+    const QList<TopLevel> stack = topLevels(link.get());
+    for (auto window = stack.rbegin(); window != stack.rend(); ++window) {
+        if (!region.intersects(window->rect))
             continue;
-        if (window.isOwnPanel() || window.depth != screen().root_depth)
-            ofPrograms -= outline(window, link.get());
-        else
-            ofPrograms += outline(window, link.get()) & region;
+        const QRegion shape = outline(*window, link.get());
+        const QRegion part = (shape - above) & region;
+        above += shape;
+        if (!part.isEmpty() && !window->isOwnPanel() && window->depth == screen().root_depth)
+            parts.append({window->id, part});
     }
-    if (ofPrograms.isEmpty() || !link.canComposite())
+    if (parts.isEmpty() || !link.canComposite())
         return {};
+    QRegion ofPrograms;
+    for (const Uncovered& part : parts)
+        ofPrograms += part.region;
     // The windows may have painted already, unseen by us: uncovering them once more makes them do it again.
-    return uncoverAndAwaitRepaint(link, rootWindow(), ofPrograms, [&] { const Probe cover(link, ofPrograms, {}); });
+    return uncoverAndAwaitRepaint(link, rootWindow(), parts, [&] { const Probe cover(link, ofPrograms, {}); }, quiet);
 }
 
 void awaitCompositor(Link& link, const QList<QPoint>& places)

@@ -1,14 +1,17 @@
 #include "Platform/X11/Capture/RepaintWatch.h"
 
+#include "Platform/X11/Events.h"
 #include "Platform/X11/Windows.h"
 
-#include <QScopeGuard>
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
 namespace Platform::X11 {
-
 namespace {
+
+// Until it has left, which a window manager may take a while to see to under load.
+constexpr std::chrono::milliseconds longestLeave(1500);
 
 qint64 areaOf(const QRegion& region)
 {
@@ -18,104 +21,232 @@ qint64 areaOf(const QRegion& region)
     return area;
 }
 
+bool isEmbedded(xcb_window_t window, xcb_connection_t* link)
+{
+    const auto cookie = xcb_get_property(link, false, window, atom("_XEMBED_INFO"), XCB_GET_PROPERTY_TYPE_ANY, 0, 0);
+    const auto property = reply(xcb_get_property_reply, cookie, link);
+    return property && property->type != XCB_NONE;
+}
+
+void selectStructureEvents(xcb_connection_t* link, xcb_window_t window, bool selects)
+{
+    const uint32_t mask = selects ? XCB_EVENT_MASK_STRUCTURE_NOTIFY : XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(link, window, XCB_CW_EVENT_MASK, &mask);
+}
+
 } // namespace
 
-RepaintWatch::RepaintWatch() = default;
+bool RepaintWatch::Part::isPainted() const
+{
+    // Most of it, so that a cursor that blinks or a clock that ticks there does not count as the whole.
+    return 4 * areaOf(uncovering->painted & region) >= 3 * areaOf(region);
+}
+
+RepaintWatch::RepaintWatch()
+    : arrivals_(xcb_get_file_descriptor(link_.get()), QSocketNotifier::Read)
+{
+    connect(&arrivals_, &QSocketNotifier::activated, this, [this] {
+        const std::lock_guard lock(mutex_);
+        takeEvents();
+        // A wait on another thread may have looked for them in vain.
+        link_.nudge();
+    });
+    forgetting_.setSingleShot(true);
+    connect(&forgetting_, &QTimer::timeout, this, &RepaintWatch::forgetOld);
+}
 
 RepaintWatch::~RepaintWatch() = default;
 
-void RepaintWatch::windowGone(xcb_window_t window, const QRect& place)
+QRect RepaintWatch::windowGone(xcb_window_t window, const QRect& place)
 {
+    xcb_connection_t* link = link_.get();
+    const xcb_window_t leaving = leavingWindowOf(window, place);
+    const QRect rect = leaving == window ? place : desktopRect(leaving, link);
+    if (rect.isEmpty())
+        return {};
+
     const std::lock_guard lock(mutex_);
     if (damage_ == XCB_NONE) {
-        damage_ = xcb_generate_id(link_.get());
-        xcb_damage_create(link_.get(), damage_, rootWindow(), XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        damage_ = xcb_generate_id(link);
+        xcb_damage_create(link, damage_, rootWindow(), XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     }
-    // Until it has gone, which a window manager may take a while to see to under load.
-    constexpr std::chrono::milliseconds longestLeave(1500);
-    uncoverings_.push_back({.window = window, .place = place, .repaintBy = QDeadlineTimer(longestLeave)});
-    markGone();
-}
-
-bool RepaintWatch::update()
-{
-    const std::lock_guard lock(mutex_);
-    markGone();
-    takeDamage();
-    // A wait holds on to them.
-    if (!isAwaiting_)
-        uncoverings_.remove_if([](const Uncovering& uncovering) { return uncovering.repaintBy.hasExpired(); });
-    if (uncoverings_.empty() && damage_ != XCB_NONE) {
-        xcb_damage_destroy(link_.get(), std::exchange(damage_, XCB_NONE));
-        xcb_flush(link_.get());
-        link_.dropEvents();
-    }
-    return !uncoverings_.empty();
+    auto uncovering = std::make_shared<Uncovering>(
+        Uncovering{.leaving = leaving, .place = rect, .repaintBy = QDeadlineTimer(longestLeave)});
+    // From here on its leaving comes as an event; until then, it may have left already.
+    selectStructureEvents(link, leaving, true);
+    const auto cookie = xcb_get_window_attributes(link, leaving);
+    const auto attributes = reply(xcb_get_window_attributes_reply, cookie, link);
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        hasLeft(*uncovering, cookie.sequence);
+    uncoverings_.push_back(std::move(uncovering));
+    takeEvents();
+    forgetting_.start(longestLeave + lateRepaint);
+    return rect;
 }
 
 QRegion RepaintWatch::awaitRepaint(const QRegion& region)
 {
-    constexpr auto pause = 1ms;
     std::unique_lock lock(mutex_);
-    isAwaiting_ = true;
-    const auto done = qScopeGuard([this] { isAwaiting_ = false; });
-    const auto concerns = [&region](const Uncovering& uncovering) {
-        return !uncovering.repaintBy.hasExpired() && region.intersects(uncovering.place);
-    };
-    const auto wait = [&] {
-        lock.unlock();
-        link_.sleepUntil(QDeadlineTimer(pause, Qt::PreciseTimer));
-        lock.lock();
-        markGone();
-        takeDamage();
-        return link_.isUsable();
-    };
+    takeEvents();
+    const Uncoverings uncoverings = concerning(region);
+    if (uncoverings.empty() || !awaitLeaving(uncoverings, lock))
+        return {};
+    lock.unlock();
+    const QList<Part> parts = partsShowing(region, uncoverings);
+    lock.lock();
+    awaitPainting(parts, lock);
+    return unpaintedOf(parts);
+}
 
-    // A window manager takes its frame away only some time after the window has gone.
-    while (std::ranges::any_of(
-        uncoverings_, [&](const Uncovering& uncovering) { return concerns(uncovering) && !uncovering.goneBefore; })) {
-        if (!wait())
-            return {};
+/// The window manager's frame that holds it, where there is one: not the desktop of a manager that puts the frames
+/// into a window of its own, and not the tray in which a window is embedded.
+xcb_window_t RepaintWatch::leavingWindowOf(xcb_window_t window, const QRect& place) const
+{
+    // A frame that tells nothing of its size is still no more than a title bar larger than its window.
+    constexpr int frameRoom = 64;
+    xcb_connection_t* link = link_.get();
+    if (isEmbedded(window, link))
+        return window;
+    const QRect room = place.marginsAdded({frameRoom, frameRoom, frameRoom, frameRoom});
+    xcb_window_t leaving = window;
+    while (const auto tree = reply(xcb_query_tree_reply, xcb_query_tree(link, leaving), link)) {
+        if (tree->parent == tree->root || tree->parent == XCB_NONE || !room.contains(desktopRect(tree->parent, link)))
+            break;
+        leaving = tree->parent;
+    }
+    return leaving;
+}
+
+void RepaintWatch::takeEvents()
+{
+    while (const Owned<xcb_generic_event_t> event{xcb_poll_for_event(link_.get())})
+        take(*event);
+}
+
+void RepaintWatch::take(const xcb_generic_event_t& event)
+{
+    const uint8_t type = eventType(event);
+    xcb_window_t left = XCB_NONE;
+    if (type == XCB_UNMAP_NOTIFY)
+        left = reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window;
+    else if (type == XCB_DESTROY_NOTIFY)
+        left = reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window;
+    if (left != XCB_NONE) {
+        for (const auto& uncovering : uncoverings_) {
+            if (uncovering->leaving == left && !uncovering->leftBefore)
+                hasLeft(*uncovering, event.full_sequence);
+        }
+        return;
     }
 
-    struct Part {
-        xcb_window_t window;
-        QRegion region;
-        const Uncovering* uncovering;
-        bool isQuiet;
-    };
-    std::vector<Part> parts;
+    if (damage_ == XCB_NONE
+        || type != xcb_get_extension_data(link_.get(), &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY)
+        return;
+    const auto& report = reinterpret_cast<const xcb_damage_notify_event_t&>(event);
+    if (report.damage != damage_)
+        return;
+    const QRect rect = toRect(report.area);
+    for (const auto& uncovering : uncoverings_) {
+        if (uncovering->leftBefore && event.full_sequence >= *uncovering->leftBefore
+            && uncovering->place.intersects(rect))
+            uncovering->painted += rect & uncovering->place;
+    }
+}
+
+void RepaintWatch::hasLeft(Uncovering& uncovering, uint32_t before)
+{
+    uncovering.leftBefore = before;
+    uncovering.repaintBy = QDeadlineTimer(lateRepaint);
+}
+
+void RepaintWatch::forgetOld()
+{
+    const std::lock_guard lock(mutex_);
+    takeEvents();
+    const auto old = std::ranges::partition(uncoverings_, &Uncovering::isWatched,
+                                            [](const auto& uncovering) { return *uncovering; });
+    for (const auto& uncovering : old) {
+        const auto isLeaving = [&](const auto& other) { return other->leaving == uncovering->leaving; };
+        if (std::ranges::none_of(uncoverings_.begin(), old.begin(), isLeaving))
+            selectStructureEvents(link_.get(), uncovering->leaving, false);
+    }
+    uncoverings_.erase(old.begin(), old.end());
+
+    if (!uncoverings_.empty()) {
+        const auto soonest =
+            std::ranges::min(uncoverings_, {}, [](const auto& uncovering) { return uncovering->repaintBy.deadline(); });
+        forgetting_.start(std::chrono::milliseconds(soonest->repaintBy.remainingTime() + 1));
+    } else if (damage_ != XCB_NONE) {
+        xcb_damage_destroy(link_.get(), std::exchange(damage_, XCB_NONE));
+        xcb_flush(link_.get());
+        link_.dropEvents();
+    }
+}
+
+RepaintWatch::Uncoverings RepaintWatch::concerning(const QRegion& region)
+{
+    Uncoverings concerned;
+    std::ranges::copy_if(uncoverings_, std::back_inserter(concerned), [&region](const auto& uncovering) {
+        return uncovering->isWatched() && region.intersects(uncovering->place);
+    });
+    return concerned;
+}
+
+/// A window manager takes its frame away only some time after the window has gone. False once the link is no more.
+bool RepaintWatch::awaitLeaving(const Uncoverings& uncoverings, std::unique_lock<std::mutex>& lock)
+{
+    const auto isLeaving = [](const auto& uncovering) { return uncovering->isWatched() && !uncovering->leftBefore; };
+    while (std::ranges::any_of(uncoverings, isLeaving)) {
+        const auto soonest =
+            std::ranges::min(uncoverings, {}, [](const auto& uncovering) { return uncovering->repaintBy.deadline(); });
+        if (!awaitEvents(lock, soonest->repaintBy))
+            return false;
+    }
+    return true;
+}
+
+/// From the top of the stack down, where each program window shows in each uncovering's place. The server keeps the
+/// pixels of a window that is deeper than the screen, and our panels are left out anyway.
+QList<RepaintWatch::Part> RepaintWatch::partsShowing(const QRegion& region, const Uncoverings& uncoverings)
+{
+    QList<Part> parts;
     QRegion above;
     const QList<TopLevel> stack = topLevels(link_.get());
-    std::erase_if(quiet_, [&](xcb_window_t id) { return std::ranges::find(stack, id, &TopLevel::id) == stack.end(); });
     for (auto window = stack.rbegin(); window != stack.rend(); ++window) {
         const QRegion shape = outline(*window, link_.get());
         const QRegion shows = (shape - above) & region;
         above += shape;
-        // The server keeps the pixels of a window that is deeper than the screen.
         if (shows.isEmpty() || window->isOwnPanel() || window->depth != screen().root_depth)
             continue;
-        for (const Uncovering& uncovering : uncoverings_) {
-            if (const QRegion part = shows & uncovering.place; concerns(uncovering) && !part.isEmpty())
-                parts.push_back({window->id, part, &uncovering, quiet_.contains(window->id)});
+        for (const auto& uncovering : uncoverings) {
+            if (const QRegion part = shows & uncovering->place; !part.isEmpty())
+                parts.append({window->id, part, uncovering, quiet_.contains(window->id)});
         }
     }
+    return parts;
+}
 
-    // Most of it, so that a cursor that blinks or a clock that ticks there does not count as the whole.
-    const auto isPainted = [](const Part& part) {
-        return 4 * areaOf(part.uncovering->painted & part.region) >= 3 * areaOf(part.region);
-    };
-    const auto isAwaited = [&](const Part& part) {
-        return !part.isQuiet && !isPainted(part) && !part.uncovering->repaintBy.hasExpired();
-    };
-    while (std::ranges::any_of(parts, isAwaited) && wait()) {
+void RepaintWatch::awaitPainting(const QList<Part>& parts, std::unique_lock<std::mutex>& lock)
+{
+    while (std::ranges::any_of(parts, &Part::isAwaited)) {
+        QDeadlineTimer soonest = QDeadlineTimer::Forever;
+        for (const Part& part : parts) {
+            if (part.isAwaited())
+                soonest = std::min(soonest, part.uncovering->repaintBy);
+        }
+        if (!awaitEvents(lock, soonest))
+            return;
     }
+}
 
+/// Learns which windows leave their painting to the server.
+QRegion RepaintWatch::unpaintedOf(const QList<Part>& parts)
+{
     QRegion unpainted;
     for (const Part& part : parts) {
-        if (isPainted(part)) {
+        if (part.isPainted()) {
             quiet_.erase(part.window);
-        } else if (!part.isQuiet && part.uncovering->repaintBy.hasExpired()) {
+        } else if (!part.isQuiet && !part.uncovering->isWatched()) {
             quiet_.insert(part.window);
             unpainted += part.region;
         }
@@ -123,31 +254,14 @@ QRegion RepaintWatch::awaitRepaint(const QRegion& region)
     return unpainted;
 }
 
-void RepaintWatch::markGone()
+/// Lets the events come, and takes them in. False once the link is no more.
+bool RepaintWatch::awaitEvents(std::unique_lock<std::mutex>& lock, QDeadlineTimer deadline)
 {
-    for (Uncovering& uncovering : uncoverings_) {
-        if (uncovering.goneBefore)
-            continue;
-        const auto cookie = xcb_get_window_attributes(link_.get(), uncovering.window);
-        const auto attributes = reply(xcb_get_window_attributes_reply, cookie, link_.get());
-        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
-            uncovering.goneBefore = cookie.sequence;
-            uncovering.repaintBy = QDeadlineTimer(lateRepaint);
-        }
-    }
-}
-
-void RepaintWatch::takeDamage()
-{
-    if (damage_ == XCB_NONE)
-        return;
-    for (const Link::Damage& report : link_.arrivedDamage(damage_)) {
-        for (Uncovering& uncovering : uncoverings_) {
-            if (uncovering.goneBefore && report.afterRequest >= *uncovering.goneBefore
-                && uncovering.place.intersects(report.rect))
-                uncovering.painted += report.rect & uncovering.place;
-        }
-    }
+    lock.unlock();
+    link_.awaitEvents(deadline);
+    lock.lock();
+    takeEvents();
+    return link_.isUsable();
 }
 
 } // namespace Platform::X11

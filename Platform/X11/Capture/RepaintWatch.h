@@ -1,66 +1,97 @@
 #pragma once
 
 #include "Platform/X11/Capture/Link.h"
+#include "Platform/X11/Capture/QuietWindows.h"
 
 #include <QDeadlineTimer>
+#include <QObject>
 #include <QRegion>
+#include <QSocketNotifier>
+#include <QTimer>
 
-#include <list>
+#include <memory>
 #include <mutex>
-#include <set>
+#include <vector>
 
 namespace Platform::X11 {
 
 /// Follows what the programs paint where one of our windows has just left the screen, from the moment it left, so that
-/// a still waits only for the windows that have not painted there since. Any thread may call it.
+/// a still waits only for the windows that have not painted there since. It takes the events of its connection as they
+/// come, so that a window's leaving and the painting after it are seen in the order in which they happened. Made on
+/// the GUI thread; `awaitRepaint` may be called from any thread.
 ///
 /// Without a compositor, the server fills in an uncovered window's background at once, and its program paints some
 /// time later, or never (a tray, a desktop that the server paints). What matters is what comes after the window left.
-class RepaintWatch {
+class RepaintWatch final : public QObject {
 public:
     /// Longer than a busy program takes to paint what it was shown again.
     static constexpr std::chrono::milliseconds lateRepaint{350};
 
     RepaintWatch();
-    ~RepaintWatch();
-    Q_DISABLE_COPY_MOVE(RepaintWatch)
+    ~RepaintWatch() override;
 
-    /// As one of our windows goes: `window` is what leaves the screen, the window itself or its frame, and `place` is
-    /// where it was, in desktop pixels.
-    void windowGone(xcb_window_t window, const QRect& place);
-    /// Takes in what has been painted. Returns whether anything is still watched.
-    bool update();
+    /// As one of our windows goes: `place` is where it was with its frame, in desktop pixels. Returns where it, or the
+    /// frame that holds it, leaves the screen.
+    QRect windowGone(xcb_window_t window, const QRect& place);
 
     /// Waits until each program window that shows in the region, where one of our windows left the screen less than
     /// `lateRepaint` ago or is leaving it, has painted most of that part since, or that time is up. Returns the part of
     /// those that have not.
     ///
     /// A window that lets the time pass without painting (a tray, a strip that the server paints for its program) is
-    /// not waited for again, nor returned, until it is seen to paint after an uncovering.
+    /// not waited for again, nor returned, for a while or until it is seen to paint.
     QRegion awaitRepaint(const QRegion& region);
     /// Cuts short every wait, now and later.
     void interrupt() { link_.interrupt(); }
 
+    /// What this watch and the stills have learned of the windows that never paint.
+    QuietWindows& quietWindows() { return quiet_; }
+
 private:
     struct Uncovering {
-        xcb_window_t window = XCB_NONE;
+        xcb_window_t leaving = XCB_NONE; ///< The window, or the frame that holds it.
         QRect place;
         QDeadlineTimer repaintBy;
-        QDeadlineTimer forgetBy;
-        /// The first request of ours that the server saw after the window had gone: what comes later is painted anew.
-        std::optional<uint32_t> goneBefore;
+        /// The first request of ours that the server had not begun when it left: what comes later is painted anew.
+        std::optional<uint32_t> leftBefore;
         QRegion painted;
+
+        bool isWatched() const { return !repaintBy.hasExpired(); }
+    };
+    /// Shared with the waits that use them, so that they may be forgotten meanwhile.
+    using Uncoverings = std::vector<std::shared_ptr<Uncovering>>;
+
+    /// Where one program window shows in the place of an uncovering.
+    struct Part {
+        xcb_window_t window = XCB_NONE;
+        QRegion region;
+        std::shared_ptr<const Uncovering> uncovering;
+        bool isQuiet = false;
+
+        bool isPainted() const;
+        bool isAwaited() const { return !isQuiet && !isPainted() && uncovering->isWatched(); }
     };
 
-    void markGone();
-    void takeDamage();
+    xcb_window_t leavingWindowOf(xcb_window_t window, const QRect& place) const;
+    void takeEvents();
+    void take(const xcb_generic_event_t& event);
+    void hasLeft(Uncovering& uncovering, uint32_t before);
+    void forgetOld();
+
+    Uncoverings concerning(const QRegion& region);
+    bool awaitLeaving(const Uncoverings& uncoverings, std::unique_lock<std::mutex>& lock);
+    QList<Part> partsShowing(const QRegion& region, const Uncoverings& uncoverings);
+    void awaitPainting(const QList<Part>& parts, std::unique_lock<std::mutex>& lock);
+    QRegion unpaintedOf(const QList<Part>& parts);
+    bool awaitEvents(std::unique_lock<std::mutex>& lock, QDeadlineTimer deadline);
 
     Link link_;
     std::mutex mutex_;
     xcb_damage_damage_t damage_ = XCB_NONE;
-    std::list<Uncovering> uncoverings_;
-    std::set<xcb_window_t> quiet_;
-    bool isAwaiting_ = false;
+    Uncoverings uncoverings_;
+    QuietWindows quiet_;
+    QSocketNotifier arrivals_;
+    QTimer forgetting_;
 };
 
 } // namespace Platform::X11

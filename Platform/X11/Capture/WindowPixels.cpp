@@ -45,7 +45,7 @@ WindowPixels::WindowPixels(Link& link, const TopLevel& window, const QRegion& co
         isComplete_ = true;
     } else {
         const QPoint origin = window.rect.topLeft() + QPoint(window.border, window.border);
-        isComplete_ = uncoverAndAwaitRepaint(link, id_, covered.translated(-origin), redirect).isEmpty();
+        isComplete_ = uncoverAndAwaitRepaint(link, id_, {{id_, covered.translated(-origin)}}, redirect).isEmpty();
     }
 }
 
