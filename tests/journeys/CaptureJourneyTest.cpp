@@ -1,5 +1,6 @@
 #include "Journey.h"
 #include "tests/desktop/SlowPainter.h"
+#include "tests/program/SharedCore.h"
 #include "tests/support/HeldLock.h"
 
 #include <QDir>
@@ -123,7 +124,7 @@ TEST_P(Stills, TheSelectionReachesTheClipboardAndAPinPixelForPixel)
 }
 
 // Without a compositor, a busy program (a browser without a GPU) paints what our window covered long after the server
-// has filled it in with the window's background.
+// has filled it in with the window's background. On a loaded machine our window may be painted once more as it goes.
 TEST_P(FirstShot, ShowsWhatTheFirstRunWindowCoveredOnceItIsPaintedAgain)
 {
     const int scale = static_cast<int>(GetParam().scale);
@@ -138,6 +139,8 @@ TEST_P(FirstShot, ShowsWhatTheFirstRunWindowCoveredOnceItIsPaintedAgain)
     const SlowPainter painter(desktop, browser.id(), std::chrono::milliseconds(150), picture);
     ASSERT_TRUE(eventually([&] { return desktop.screenshot(browser.geometry()) == picture; }));
     RunningGlimra glimra(desktop, "");
+    const SharedCore load;
+    load.pin(static_cast<pid_t>(glimra.process().pid()));
 
     ASSERT_TRUE(desktop.click(u"Take the first shot"_s));
     desktop.await("the overlay", [&] { return glimra.showsOverlay(); });
