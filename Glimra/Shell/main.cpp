@@ -7,6 +7,7 @@
 #include "Platform/Process/Memory.h"
 #include "Platform/Process/QuitRequests.h"
 #include "Platform/Process/SingleInstance.h"
+#include "Platform/X11/SizeHints.h"
 
 #include <QApplication>
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(GLIMRA_VERSION));
     QApplication::setDesktopFileName(u"glimra"_s);
     QApplication::setQuitOnLastWindowClosed(false);
+    X11::keepSizeHintsSound();
 
     SingleInstance instance;
     const SingleInstance::Claim claim = instance.claim();
