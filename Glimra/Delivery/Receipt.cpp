@@ -8,6 +8,7 @@
 #include "Glimra/Delivery/Output.h"
 #include "Platform/Accessibility.h"
 #include "Platform/Screen/CaptureError.h"
+#include "Platform/Tray.h"
 
 #include <QCoreApplication>
 #include <QDrag>
@@ -30,6 +31,9 @@ QString failureMessage()
 QString logAndWord(const Fennimor::Error& error, Place place)
 {
     note(error);
+    if (error.code == Platform::TrayError::missing)
+        return QCoreApplication::translate("Receipt", "This desktop has no tray, so Glimra has no icon. Open Glimra "
+                                                      "again to see its window and menus.");
     if (error.code == Platform::CaptureError::windowGone)
         return QCoreApplication::translate("Receipt", "The window has closed. Try again.");
     // No setting moves the history, so its failures name no folder to choose.

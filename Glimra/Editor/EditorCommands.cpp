@@ -1,5 +1,8 @@
 #include "Glimra/Editor/EditorCommands.h"
 
+#include "Glimra/Delivery/Pin.h"
+#include "Platform/Tray.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -65,10 +68,21 @@ EditorCommands::EditorCommands(Editor& editor, AppWindow& window)
     connect(&zoomOut, &QAction::triggered, this, [this] { editor_.zoomBy(1 / Editor::zoomStep); });
     connect(&actualSize, &QAction::triggered, this, [this] { editor_.setZoom(1.0); });
     connect(&fit, &QAction::triggered, this, [this] { editor_.setZoom(std::nullopt); });
+    connect(&countdown, &QAction::triggered, this, &EditorCommands::countdownRequested);
+    connect(&closePins, &QAction::triggered, this, closeAllPins);
+    connect(&Platform::Tray::shared(), &Platform::Tray::stateChanged, this, &EditorCommands::followTray);
+    followTray();
 
     connect(&editor, &Editor::shotChanged, this, &EditorCommands::followModel);
     connect(qApp, &QApplication::focusChanged, this, &EditorCommands::follow);
     followModel();
+}
+
+void EditorCommands::followTray()
+{
+    const bool isMissing = Platform::Tray::shared().state() == Platform::Tray::State::missing;
+    countdown.setVisible(isMissing);
+    closePins.setVisible(isMissing);
 }
 
 QMenuBar* EditorCommands::makeMenuBar()
@@ -76,6 +90,12 @@ QMenuBar* EditorCommands::makeMenuBar()
     auto* bar = new QMenuBar;
     const AppWindow::Commands& common = window_.commands();
     QMenu* app = bar->addMenu(tr("Glimra"));
+    app->addActions({&countdown, &closePins});
+    QAction* afterTrayCommands = app->addSeparator();
+    const auto showTrayCommands = [this, afterTrayCommands] { afterTrayCommands->setVisible(countdown.isVisible()); };
+    showTrayCommands();
+    connect(&countdown, &QAction::visibleChanged, afterTrayCommands, showTrayCommands);
+    connect(app, &QMenu::aboutToShow, this, [this] { closePins.setEnabled(!Pin::all().isEmpty()); });
     app->addAction(common.settings);
     app->addSeparator();
     app->addAction(common.hide);

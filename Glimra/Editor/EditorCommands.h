@@ -32,6 +32,12 @@ public:
     QAction zoomOut{tr("Zoom Out")};
     QAction actualSize{tr("Actual Size")};
     QAction fit{tr("Fit in Window")};
+    // Without a tray these have no other way in; with one, they stay in its menu.
+    QAction countdown{tr("Capture Area in 3 Seconds")};
+    QAction closePins{tr("Close Pinned Shots")};
+
+signals:
+    void countdownRequested();
 
 private:
     /// What the text commands need of a field, whichever kind it is.
@@ -42,6 +48,7 @@ private:
 
     void follow();
     void followModel();
+    void followTray();
     /// False when no text field has the keys.
     bool onText(const std::function<void(const TextField&)>& act);
 

@@ -47,6 +47,7 @@ EditorWindow::EditorWindow()
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMinimumSize(smallestSize);
 
+    connect(commands_, &EditorCommands::countdownRequested, this, &EditorWindow::countdownRequested);
     auto* view = new EditorView(editor_);
     connect(view, &EditorView::areaShotRequested, this, &EditorWindow::areaShotRequested);
     auto* layout = new QVBoxLayout(this);

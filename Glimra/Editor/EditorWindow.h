@@ -44,6 +44,8 @@ public:
 signals:
     /// The button of the empty editor.
     void areaShotRequested();
+    /// From the menu bar, on a desktop without a tray.
+    void countdownRequested();
 
 private:
     /// What has become of the shown shot's marks.

@@ -5,7 +5,11 @@
 #include "Glimra/Delivery/DeliveryEvents.h"
 #include "Glimra/Delivery/Library.h"
 #include "Glimra/Delivery/Output.h"
+#include "Glimra/Delivery/Receipt.h"
 #include "Platform/SessionEvents.h"
+#include "Platform/Tray.h"
+
+using namespace Qt::StringLiterals;
 
 namespace Glimra {
 
@@ -24,6 +28,11 @@ AppDelegate::AppDelegate(Platform::ScreenCapture& screen)
             firstRunWindow_->close();
     });
     connect(&countdown_, &Countdown::finished, this, &AppDelegate::startAreaShot);
+    connect(&Platform::Tray::shared(), &Platform::Tray::stateChanged, this, [](Platform::Tray::State state) {
+        if (state == Platform::Tray::State::missing)
+            Receipt::report(Fennimor::Error(Platform::TrayError::missing,
+                                            u"the desktop has no tray: no system tray and no status notifier host"_s));
+    });
     connect(&DeliveryEvents::shared(), &DeliveryEvents::confirmed, &icon_, &StatusIcon::flash);
     connect(&DeliveryEvents::shared(), &DeliveryEvents::editRequested, this,
             [this](const auto& document, const auto& item) { editorWindow().show(document, item); });
@@ -133,6 +142,7 @@ EditorWindow& AppDelegate::editorWindow()
     if (!editorWindow_) {
         editorWindow_ = std::make_unique<EditorWindow>();
         connect(editorWindow_.get(), &EditorWindow::areaShotRequested, this, &AppDelegate::startAreaShot);
+        connect(editorWindow_.get(), &EditorWindow::countdownRequested, this, &AppDelegate::startCountdown);
         listenTo(*editorWindow_);
     }
     return *editorWindow_;

@@ -112,6 +112,14 @@
         <source>Fit in Window</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Capture Area in 3 Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Pinned Shots</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Glimra::EditorWindow</name>
@@ -221,6 +229,10 @@
     </message>
     <message>
         <source>Take the first shot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop has no tray, so Glimra has no icon. Open Glimra again to see its window and menus.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -859,6 +871,10 @@
     </message>
     <message>
         <source>The shot history could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop has no tray, so Glimra has no icon. Open Glimra again to see its window and menus.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -112,6 +112,14 @@
         <source>Fit in Window</source>
         <translation>התאמה לחלון</translation>
     </message>
+    <message>
+        <source>Capture Area in 3 Seconds</source>
+        <translation>צילום אזור בעוד 3 שניות</translation>
+    </message>
+    <message>
+        <source>Close Pinned Shots</source>
+        <translation>סגירת הצילומים המוצמדים</translation>
+    </message>
 </context>
 <context>
     <name>Glimra::EditorWindow</name>
@@ -222,6 +230,10 @@
     <message>
         <source>Take the first shot</source>
         <translation>לצילום הראשון</translation>
+    </message>
+    <message>
+        <source>This desktop has no tray, so Glimra has no icon. Open Glimra again to see its window and menus.</source>
+        <translation>בשולחן העבודה הזה אין מגש, ולכן ל־Glimra אין סמל. פתחו את Glimra שוב כדי לראות את החלון והתפריטים שלו.</translation>
     </message>
 </context>
 <context>
@@ -860,6 +872,10 @@
     <message>
         <source>The shot history could not be written.</source>
         <translation>לא ניתן היה לכתוב את היסטוריית הצילומים.</translation>
+    </message>
+    <message>
+        <source>This desktop has no tray, so Glimra has no icon. Open Glimra again to see its window and menus.</source>
+        <translation>בשולחן העבודה הזה אין מגש, ולכן ל־Glimra אין סמל. פתחו את Glimra שוב כדי לראות את החלון והתפריטים שלו.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "Glimra/Common/Widgets/Stacks.h"
 #include "Glimra/Common/Widgets/SymbolView.h"
 #include "Platform/Screen/ScreenCapture.h"
+#include "Platform/Tray.h"
 
 #include <QPainter>
 #include <QStackedLayout>
@@ -93,6 +94,11 @@ FirstRunWindow::FirstRunWindow(Platform::ScreenCapture& screen)
         addStep(second, secondTitle_,
                 new Label(tr("You can change the keys in Settings."), Look::font(14), Look::secondaryText)));
     column->addLayout(steps);
+    trayNote_ = new Label(tr("This desktop has no tray, so Glimra has no icon. Open Glimra again to see its window "
+                             "and menus."),
+                          Look::font(13), Look::secondaryText);
+    trayNote_->setWordWrap(true);
+    column->addWidget(trayNote_);
     column->addStretch();
 
     QHBoxLayout* actions = makeRow(12);
@@ -103,8 +109,17 @@ FirstRunWindow::FirstRunWindow(Platform::ScreenCapture& screen)
     actions->addLayout(buttons_);
     column->addLayout(actions);
 
-    setFixedSize(preferredSize);
     showStage();
+    connect(&Platform::Tray::shared(), &Platform::Tray::stateChanged, this, &FirstRunWindow::followTray);
+    followTray();
+}
+
+void FirstRunWindow::followTray()
+{
+    trayNote_->setVisible(Platform::Tray::shared().state() == Platform::Tray::State::missing);
+    // The note takes room that the steps' words would otherwise wrap into.
+    const int needed = layout()->totalHeightForWidth(preferredSize.width());
+    setFixedSize(preferredSize.width(), std::max(preferredSize.height(), needed));
 }
 
 void FirstRunWindow::paintEvent(QPaintEvent* /*event*/)

@@ -47,6 +47,7 @@ private:
     void setStage(Stage stage);
     void showStage();
     void takeFirstShot();
+    void followTray();
 
     Platform::ScreenCapture& screen_;
     Stage stage_;
@@ -57,6 +58,7 @@ private:
     Label* secondBadge_ = nullptr;
     Label* secondTitle_ = nullptr;
     Label* counter_ = nullptr;
+    Label* trayNote_ = nullptr;
     QBoxLayout* buttons_ = nullptr;
     Platform::Delay nextTick_;
 };

@@ -3,6 +3,7 @@
 #include "Platform/Clipboard.h"
 #include "Platform/SessionEvents.h"
 #include "Platform/Tray.h"
+#include "tests/clock/ManualClock.h"
 #include "tests/desktop/TestDesktop.h"
 
 #include <QBuffer>
@@ -196,4 +197,23 @@ TEST(Tray, theIconAndItsMenuAppearOnABusTrayThatStartsLater)
     EXPECT_EQ(host.openMenu().value(0).shortcut, u"Control+Shift+4"_s);
     ASSERT_TRUE(host.trigger(u"Capture"_s));
     EXPECT_TRUE(eventually([&] { return user.captures == 1; }));
+}
+
+TEST(Tray, aDesktopCountsAsHavingNoneOnlyOnceAPanelHasHadTimeToStart)
+{
+    TestDesktop desktop;
+    ManualClock clock;
+    const Tray& tray = Tray::shared();
+    QSignalSpy changes(&tray, &Tray::stateChanged);
+    clock.advance(Tray::graceTime - Duration(1));
+    EXPECT_EQ(tray.state(), Tray::State::looking);
+    clock.advance(Duration(1));
+    EXPECT_EQ(tray.state(), Tray::State::missing);
+
+    // Late, but it is the user's tray all the same.
+    const TrayUser user;
+    desktop.startTray(TrayKind::statusNotifier);
+    EXPECT_TRUE(eventually([&] { return desktop.trayHost().hasIcon(); }));
+    EXPECT_EQ(tray.state(), Tray::State::present);
+    EXPECT_EQ(changes.size(), 2);
 }
