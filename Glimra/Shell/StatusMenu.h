@@ -21,8 +21,14 @@ signals:
     void quitChosen();
 
 private:
-    void addCommand(const QString& title, const QString& symbol, ShortcutName name);
-    QAction* addItem(const QString& title, const QString& symbol);
+    struct Picture {
+        QString symbol;
+        /// Of the desktop's icon theme, in its symbolic form, which a panel draws in its menu's text colour.
+        QString themeName;
+    };
+
+    void addCommand(const QString& title, const Picture& picture, ShortcutName name);
+    QAction* addItem(const QString& title, const Picture& picture);
 };
 
 } // namespace Glimra

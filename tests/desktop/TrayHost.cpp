@@ -39,7 +39,8 @@ TrayMenuItem itemOf(const MenuNode& node)
             .label = isSeparator ? u"-"_s : properties[u"label"_s].toString(),
             .shortcut = qdbus_cast<QList<QStringList>>(properties[u"shortcut"_s]).value(0).join(u'+'),
             .isEnabled = properties.value(u"enabled"_s, true).toBool(),
-            .hasIcon = properties.contains(u"icon-data"_s) || properties.contains(u"icon-name"_s)};
+            .hasIcon = properties.contains(u"icon-data"_s) || properties.contains(u"icon-name"_s),
+            .iconName = properties.value(u"icon-name"_s).toString()};
 }
 
 /// Reads a list of sizes with their big-endian ARGB bytes.

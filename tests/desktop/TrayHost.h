@@ -15,6 +15,9 @@ struct TrayMenuItem {
     QString shortcut;
     bool isEnabled = true;
     bool hasIcon = false;
+    /// Of the panel's icon theme, for an icon that the panel draws itself; empty for a picture that comes with the
+    /// item.
+    QString iconName;
 };
 
 /// Stands in for a panel that shows tray icons through the bus, and uses the latest icon as the user would.
