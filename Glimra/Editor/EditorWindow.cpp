@@ -5,6 +5,7 @@
 #include "Glimra/Delivery/Library.h"
 #include "Glimra/Editor/EditorCommands.h"
 #include "Glimra/Editor/View/EditorView.h"
+#include "Platform/Screen/TilingManagers.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -25,6 +26,8 @@ constexpr QSize smallestSize(1010, 560);
 /// What a window manager's frame takes at most around a window, until this one has a frame to measure. Openbox's grip
 /// along the bottom takes 5 pixels.
 constexpr QMargins assumedFrame(8, 32, 8, 8);
+/// Of the screen's free area, at most, for a window that a tiling manager lets float.
+constexpr qreal floatingShare = 0.9;
 
 /// The window's own rectangle, shrunk and then moved as little as it takes for it and its frame to lie within `room`.
 QRect fitted(QRect window, const QMargins& frame, const QRect& room)
@@ -227,6 +230,7 @@ void EditorWindow::resizeEvent(QResizeEvent* event)
 {
     AppWindow::resizeEvent(event);
     saveFrame();
+    floatIfTiled();
 }
 
 void EditorWindow::showEvent(QShowEvent* event)
@@ -275,6 +279,34 @@ void EditorWindow::fitScreen(Placement placement)
     const QRect fit = fitted(window, frame, room);
     if (fit != geometry())
         setGeometry(fit);
+}
+
+// A window manager that tiles gives each window its share of the screen, whatever the window's smallest size: a third
+// of it beside two other windows, where the strip and the picture were cut off. The editor is a place to finish one
+// shot and leave, and the strip of tools needs its width, so it floats at its own size there, as a dialog would. Once
+// only: a user who tiles it again, or tells the manager to tile it, has chosen to.
+void EditorWindow::floatIfTiled()
+{
+    const QSize smallest = minimumSize();
+    const bool isSqueezed = width() < smallest.width() || height() < smallest.height();
+    // Only a manager that ignores the size hints squeezes a window below a smallest size that fits the screen.
+    const bool wouldFit =
+        screen() && screen()->availableGeometry().size().expandedTo(smallest) == screen()->availableGeometry().size();
+    if (hasAskedToFloat_ || !isVisible() || !isSqueezed || !wouldFit)
+        return;
+    hasAskedToFloat_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            hide();
+            Platform::askToFloat(windowHandle());
+            // Such a manager places a floating window itself, and gives it a frame that it does not tell of.
+            if (screen())
+                resize(startingSize.boundedTo(screen()->availableGeometry().size() * floatingShare));
+            unframedFit_ = Placement::centred;
+            present(this);
+        },
+        Qt::QueuedConnection);
 }
 
 void EditorWindow::saveFrame()

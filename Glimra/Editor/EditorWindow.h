@@ -64,6 +64,7 @@ private:
     enum class Placement { kept, centred };
     /// Keeps the window and its frame within the screen's free area, and lets the smallest size give way to it.
     void fitScreen(Placement placement);
+    void floatIfTiled();
     void saveFrame();
 
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +80,7 @@ private:
     bool mayClose_ = false;
     /// How to fit the window again once the window manager has framed it.
     std::optional<Placement> unframedFit_;
+    bool hasAskedToFloat_ = false;
 };
 
 } // namespace Glimra
