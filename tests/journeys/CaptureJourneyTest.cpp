@@ -270,7 +270,9 @@ TEST(Capture, AStoppedProgramLetsTheKeysAfterAHotKeyGoOnAndStartsNothingOnceItRu
 
 // Some window managers leave the focus on the desktop when a window that had it goes.
 class UnderEachManager : public testing::TestWithParam<WindowManager> {};
-INSTANTIATE_TEST_SUITE_P(Capture, UnderEachManager, testing::Values(WindowManager::openbox, WindowManager::icewm));
+INSTANTIATE_TEST_SUITE_P(Capture, UnderEachManager,
+                         testing::Values(WindowManager::openbox, WindowManager::icewm, WindowManager::xfwm4,
+                                         WindowManager::fluxbox));
 
 TEST_P(UnderEachManager, TheKeysTypedAfterACaptureReachTheWindowThatHadThem)
 {
