@@ -21,10 +21,17 @@ QString indexPath(const QString& directory)
     return directory + u"/index.json"_s;
 }
 
-/// Where a damaged index stays, for what could not be read of it.
-QString damagedIndexPath(const QString& directory)
+/// Keeps a damaged index beside the new one, for what could not be read of it, under the first name that no earlier
+/// one has: "index.json.damaged", then "index.json.damaged-2" and so on.
+Result<> keepDamagedIndex(const QString& directory, const QByteArray& contents)
 {
-    return indexPath(directory) + u".damaged"_s;
+    const QString first = indexPath(directory) + u".damaged"_s;
+    for (int number = 1;; ++number) {
+        const QString path = number == 1 ? first : first + u'-' + QString::number(number);
+        const Result<> written = SafeFiles::writeNew(path, contents, SafeFiles::Access::ownerOnly);
+        if (written || written.error().code != std::errc::file_exists)
+            return written;
+    }
 }
 
 /// The ids that entries of the directory are named by. A name in lower case is none of ours, and is left alone.
@@ -65,6 +72,7 @@ const HistoryItems& HistoryStore::all()
     IndexFile::Contents index = json ? IndexFile::decode(*json) : IndexFile::Contents();
     if (index.isDamaged)
         damagedIndex_ = *json;
+    laterKeys_ = std::move(index.laterKeys);
     // A shot without its picture cannot be opened, and its row would only fail.
     std::erase_if(index.items,
                   [this](const HistoryItem& item) { return !ShotFolder(directory_, item.id).mayHavePicture(); });
@@ -133,9 +141,12 @@ bool HistoryStore::holdsHidingMarks(QUuid id) const
 Result<HistoryItems> HistoryStore::remove(QUuid id)
 {
     all();
-    std::erase_if(items_, [id](const HistoryItem& item) { return item.id == id; });
+    // While the folder is there, so is its record: the next index would otherwise name the shot no more, and the next
+    // start would take it in without its title and text.
     if (const Result<> deleted = deleteFolder(id); !deleted)
         return deleted.error();
+    std::erase_if(items_, [id](const HistoryItem& item) { return item.id == id; });
+    laterKeys_.remove(id);
     return commit();
 }
 
@@ -146,6 +157,7 @@ Result<HistoryItems> HistoryStore::trim(qint64 limit)
     for (const HistoryItem& item : std::span(items_).subspan(keep)) {
         if (const Result<> deleted = deleteFolder(item.id); !deleted)
             return deleted.error();
+        laterKeys_.remove(item.id);
     }
     items_.resize(keep);
     return commit();
@@ -186,11 +198,11 @@ Result<> HistoryStore::writeIndex()
     Result<> done = SafeFiles::makePrivateFolder(directory_);
     // The new index knows less than the damaged one held, and does not take its place until that is kept.
     if (done && damagedIndex_) {
-        done = SafeFiles::writePrivately(damagedIndexPath(directory_), *damagedIndex_);
+        done = keepDamagedIndex(directory_, *damagedIndex_);
         if (done)
             damagedIndex_.reset();
     }
-    return done ? SafeFiles::writePrivately(indexPath(directory_), IndexFile::encode(items_)) : done;
+    return done ? SafeFiles::writePrivately(indexPath(directory_), IndexFile::encode(items_, laterKeys_)) : done;
 }
 
 Result<HistoryItems> HistoryStore::commit()

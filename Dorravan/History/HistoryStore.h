@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dorravan/History/HistoryItem.h"
+#include "Dorravan/History/IndexFile.h"
 #include "Dorravan/ShotDocument.h"
 
 namespace Dorravan {
@@ -18,7 +19,8 @@ public:
     explicit HistoryStore(QString directory);
 
     /// The records. The first call reads the index and mends it by the folders that are there: a shot without its
-    /// picture goes, and one that no record names comes in. A damaged index is kept beside as "index.json.damaged".
+    /// picture goes, and one that no record names comes in. A damaged index is kept beside as "index.json.damaged", or
+    /// under the next free name after it ("index.json.damaged-2") when an earlier one is kept there.
     const HistoryItems& all();
 
     /// Keeps the sealed document under the item's id, in that record's place or else first, and trims to `limit`.
@@ -39,6 +41,7 @@ public:
     /// saving burns them in. Reads the marks alone.
     bool holdsHidingMarks(QUuid id) const;
 
+    /// A record stays as long as its folder does.
     Result<HistoryItems> remove(QUuid id);
 
     /// Keeps the first `limit` shots.
@@ -57,6 +60,7 @@ private:
     bool isLoaded_ = false;
     /// What "index.json" held when it was read damaged, until it is kept beside the new one.
     std::optional<QByteArray> damagedIndex_;
+    IndexFile::LaterKeys laterKeys_;
 };
 
 } // namespace Dorravan

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace Dorravan::IndexFile {
@@ -33,7 +35,26 @@ public:
 
     void text(QByteArrayView key, const QString& value)
     {
-        literal(key, "\"");
+        literal(key, {});
+        appendText(value);
+    }
+
+    /// A key that comes from the file, with a value in JSON.
+    void json(const QString& key, QByteArrayView value)
+    {
+        json_.append(std::exchange(separator_, ','));
+        appendText(key);
+        json_.append(':').append(value);
+    }
+
+    void close() { json_.append('}'); }
+
+private:
+    static constexpr auto needsEscape = [](uchar byte) { return byte < ' ' || byte == '"' || byte == '\\'; };
+
+    void appendText(const QString& value)
+    {
+        json_.append('"');
         const QByteArray utf8 = value.toUtf8();
         for (const char* run = utf8.begin(); run != utf8.end();) {
             const char* special = std::find_if(run, utf8.end(), needsEscape);
@@ -44,11 +65,6 @@ public:
         }
         json_.append('"');
     }
-
-    void close() { json_.append('}'); }
-
-private:
-    static constexpr auto needsEscape = [](uchar byte) { return byte < ' ' || byte == '"' || byte == '\\'; };
 
     void appendEscaped(char byte)
     {
@@ -64,7 +80,18 @@ private:
     char separator_ = '{';
 };
 
-void append(QByteArray& json, const HistoryItem& item)
+constexpr std::array knownKeys = {"id"_L1,    "date"_L1,   "title"_L1,   "app"_L1,   "text"_L1,
+                                  "width"_L1, "height"_L1, "version"_L1, "isRead"_L1};
+
+/// One value, in compact JSON.
+QByteArray jsonOf(const QJsonValue& value)
+{
+    // Only an array or an object can be a document of its own.
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.sliced(1).chopped(1);
+}
+
+void append(QByteArray& json, const HistoryItem& item, const QJsonObject& laterKeys)
 {
     ObjectWriter object(json);
     object.text("id", Fennimor::uuidText(item.id));
@@ -79,6 +106,8 @@ void append(QByteArray& json, const HistoryItem& item)
         object.text("version", Fennimor::uuidText(*item.version));
     if (item.isRead)
         object.literal("isRead", *item.isRead ? "true" : "false");
+    for (auto key = laterKeys.begin(); key != laterKeys.end(); ++key)
+        object.json(key.key(), jsonOf(key.value()));
     object.close();
 }
 
@@ -160,6 +189,14 @@ Reading read(const QJsonValue& value, HistoryItem& item)
     return Reading::remnant;
 }
 
+QJsonObject laterKeysOf(const QJsonValue& record)
+{
+    QJsonObject later = record.toObject();
+    for (const QLatin1StringView key : knownKeys)
+        later.remove(key);
+    return later;
+}
+
 /// The text of each element of an array that is cut short or broken inside, told apart by its brackets alone.
 std::vector<QByteArrayView> elementsOf(QByteArrayView json)
 {
@@ -217,13 +254,13 @@ std::vector<QJsonValue> valuesOf(const QByteArray& json, bool& isDamaged)
 
 } // namespace
 
-QByteArray encode(const HistoryItems& items)
+QByteArray encode(const HistoryItems& items, const LaterKeys& laterKeys)
 {
     QByteArray json = "[";
     for (const HistoryItem& item : items) {
         if (&item != &items.front())
             json += ',';
-        append(json, item);
+        append(json, item, laterKeys.value(item.id));
     }
     json += ']';
     return json;
@@ -240,6 +277,8 @@ Contents decode(const QByteArray& json)
         // Were a shot listed twice, trimming the second record would delete the folder of the first.
         if (reading == Reading::whole && !listed.contains(item.id)) {
             listed.insert(item.id);
+            if (const QJsonObject later = laterKeysOf(value); !later.isEmpty())
+                contents.laterKeys.insert(item.id, later);
             contents.items.push_back(std::move(item));
         } else {
             contents.isDamaged = true;

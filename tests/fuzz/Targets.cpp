@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QPainter>
 #include <QSet>
 
@@ -86,6 +87,7 @@ const QByteArray& indexSeed()
 {
     static const QByteArray seed = [] {
         Dorravan::HistoryItems items;
+        Dorravan::IndexFile::LaterKeys laterKeys;
         for (uint number = 1; number <= 3; ++number) {
             Dorravan::HistoryItem item({number, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, QDateTime::fromSecsSinceEpoch(number),
                                        u"Title"_s, number == 2 ? std::optional(u"App"_s) : std::nullopt, u"Some text"_s,
@@ -94,7 +96,8 @@ const QByteArray& indexSeed()
             item.isRead = number != 3;
             items.push_back(item);
         }
-        return Dorravan::IndexFile::encode(items);
+        laterKeys.insert(items[1].id, QJsonObject{{u"tags"_s, QJsonArray{u"a"_s, 2}}});
+        return Dorravan::IndexFile::encode(items, laterKeys);
     }();
     return seed;
 }
@@ -110,8 +113,9 @@ bool readIndex(const QByteArray& input, const QString&)
         }
     }
     const Dorravan::IndexFile::Contents reread =
-        Dorravan::IndexFile::decode(Dorravan::IndexFile::encode(contents.items));
+        Dorravan::IndexFile::decode(Dorravan::IndexFile::encode(contents.items, contents.laterKeys));
     require(!reread.isDamaged && reread.items == contents.items, "what is read writes");
+    require(reread.laterKeys == contents.laterKeys, "keys of a later version are written back");
     return !contents.isDamaged;
 }
 

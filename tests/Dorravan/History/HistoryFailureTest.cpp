@@ -156,10 +156,12 @@ TEST_F(HistoryFailureTest, AReadOnlyHistoryRefusesEveryChangeAndKeepsItsShots)
     EXPECT_FALSE(store.trim(0));
     EXPECT_EQ(store.all(), before);
     EXPECT_FALSE(store.remove(id(2)));
-    EXPECT_THAT(numbersOf(store.all()), ElementsAre(1));
+    EXPECT_EQ(store.all(), before);
     ASSERT_EQ(::seteuid(user), 0);
     setMode(0700);
 
+    // The shot that could not be deleted is still in the next index, with all that its record told.
+    ASSERT_TRUE(store.trim(noLimit));
     EXPECT_EQ(reload(), before);
     EXPECT_TRUE(store.document(id(2)));
 }

@@ -3,6 +3,8 @@
 #include "Fennimor/UuidText.h"
 #include "tests/support/Testing.h"
 
+#include <QJsonArray>
+
 namespace Dorravan {
 namespace {
 
@@ -78,11 +80,16 @@ TEST(IndexFile, ABadRecordCostsItselfAloneAndKeepsWhatNamesItsShot)
         const char* after;
         std::optional<HistoryItem> read; ///< What is read of the second record, whole or not.
         bool isWhole;
+        QJsonObject laterKeys = {}; ///< Of the second record, to be written back with it.
     };
     const Damage damages[] = {
         {"CAFE", "cafe", other, true},
         // A later version may write keys of its own.
-        {"{", R"({"app":null,"isRead":null,"extra":[],"more":{"a":1},)", other, true},
+        {"{",
+         R"({"app":null,"isRead":null,"extra":[],"more":{"a":1},)",
+         other,
+         true,
+         {{u"extra"_s, QJsonArray()}, {u"more"_s, QJsonObject{{u"a"_s, 1}}}}},
         {"\"title\"", "\"name\"", untitled, false},
         {"1440", "12.5", remnant, false},
         {"1440", "1e300", remnant, false},
@@ -95,12 +102,14 @@ TEST(IndexFile, ABadRecordCostsItselfAloneAndKeepsWhatNamesItsShot)
         {"\"id\"", "\"ID\"", {}, false},
         {"}", "", {}, false},
     };
-    for (const auto& [before, after, read, isWhole] : damages) {
+    for (const auto& [before, after, read, isWhole, laterKeys] : damages) {
         const IndexFile::Contents contents =
             IndexFile::decode('[' + smallestRecord + ',' + QByteArray(otherRecord).replace(before, after) + ']');
         IndexFile::Contents expected{.items = {record()}, .isDamaged = !isWhole};
         if (read)
             (isWhole ? expected.items : expected.remnants).push_back(*read);
+        if (!laterKeys.isEmpty())
+            expected.laterKeys.insert(otherId, laterKeys);
         EXPECT_EQ(contents, expected) << after;
     }
 }

@@ -2,6 +2,9 @@
 #include "Support/DiskWatch.h"
 #include "tests/support/Warnings.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtEndian>
 
 namespace Dorravan {
@@ -187,6 +190,56 @@ TEST_F(HistoryRepairTest, ADamagedIndexIsNotWrittenOverUntilItIsKept)
     ASSERT_TRUE(store.save(shot(3), item(3), noLimit));
     EXPECT_EQ(contentsOf(kept), damaged);
     EXPECT_THAT(numbersOf(indexed()), UnorderedElementsAre(3, 2, 1));
+}
+
+TEST_F(HistoryRepairTest, EachDamagedIndexIsKeptBesideTheOthers)
+{
+    keep({1, 2});
+    const QByteArray whole = contentsOf(indexPath);
+    const QByteArray damages[] = {whole.chopped(9), whole.chopped(30), "[7]"_ba};
+    for (const QByteArray& damaged : damages) {
+        putFile(indexPath, damaged);
+        EXPECT_THAT(numbersOf(reload()), UnorderedElementsAre(1, 2));
+    }
+    EXPECT_EQ(contentsOf(indexPath + u".damaged"_s), damages[0]);
+    EXPECT_EQ(contentsOf(indexPath + u".damaged-2"_s), damages[1]);
+    EXPECT_EQ(contentsOf(indexPath + u".damaged-3"_s), damages[2]);
+    EXPECT_THAT(numbersOf(indexed()), UnorderedElementsAre(1, 2));
+}
+
+TEST_F(HistoryRepairTest, KeysOfALaterVersionOutliveEveryWriteOfTheIndex)
+{
+    keep({1, 2, 3});
+    const QByteArray later = R"("tags":["a","b"],"pinned":{"x":1},"rating":4.5)";
+    const QByteArray index = contentsOf(indexPath);
+    const QByteArray record2 = R"({"id":")" + Fennimor::uuidText(id(2)).toLatin1() + '"';
+    ASSERT_TRUE(index.contains(record2));
+    putFile(indexPath, QByteArray(index).replace(record2, '{' + later + ',' + record2.sliced(1)));
+    const auto laterKeysOf = [&](uint number) {
+        for (const QJsonValue record : QJsonDocument::fromJson(contentsOf(indexPath)).array()) {
+            if (record[u"id"_s].toString() == Fennimor::uuidText(id(number)))
+                return QJsonObject{{u"tags"_s, record[u"tags"_s]},
+                                   {u"pinned"_s, record[u"pinned"_s]},
+                                   {u"rating"_s, record[u"rating"_s]}};
+        }
+        return QJsonObject();
+    };
+    const QJsonObject expected = QJsonDocument::fromJson('{' + later + '}').object();
+    reload();
+
+    ASSERT_TRUE(store.setText(u"Read"_s, {}, id(2), store.all().at(1).version));
+    EXPECT_EQ(laterKeysOf(2), expected);
+    ASSERT_TRUE(store.save(shot(2), item(2), noLimit));
+    EXPECT_EQ(laterKeysOf(2), expected);
+    ASSERT_TRUE(store.remove(id(3)));
+    EXPECT_EQ(laterKeysOf(2), expected);
+    EXPECT_THAT(numbersOf(reload()), ElementsAre(2, 1));
+    EXPECT_EQ(laterKeysOf(2), expected);
+    EXPECT_FALSE(QFile::exists(indexPath + u".damaged"_s));
+
+    ASSERT_TRUE(store.trim(1));
+    EXPECT_THAT(numbersOf(indexed()), ElementsAre(2));
+    EXPECT_EQ(laterKeysOf(2), expected);
 }
 
 TEST_F(HistoryRepairTest, AStartDropsWhatADeleteCutShortLeft)
