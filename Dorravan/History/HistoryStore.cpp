@@ -86,6 +86,8 @@ const HistoryItems& HistoryStore::all()
 Result<HistoryItems> HistoryStore::save(const ShotDocument& document, const HistoryItem& item, qint64 limit)
 {
     all();
+    if (document.reduction != 1)
+        return Error(std::make_error_code(std::errc::value_too_large));
     const Result<ShotDocument> sealed = document.sealed();
     if (!sealed)
         return sealed.error();
@@ -131,6 +133,11 @@ Result<ShotDocument> HistoryStore::document(QUuid id) const
 std::optional<QImage> HistoryStore::preview(QUuid id) const
 {
     return ShotFolder(directory_, id).preview();
+}
+
+std::optional<QImage> HistoryStore::previewOf(const ShotDocument& sealed)
+{
+    return ShotFolder::previewOf(sealed);
 }
 
 bool HistoryStore::holdsHidingMarks(QUuid id) const

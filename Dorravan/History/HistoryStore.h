@@ -24,7 +24,8 @@ public:
     const HistoryItems& all();
 
     /// Keeps the sealed document under the item's id, in that record's place or else first, and trims to `limit`.
-    /// The stored record has no text, a new version and `isRead` false.
+    /// The stored record has no text, a new version and `isRead` false. A document read reduced is refused, since it
+    /// would take the place of the whole picture.
     Result<HistoryItems> save(const ShotDocument& document, const HistoryItem& item, qint64 limit);
 
     /// Stores what was read from that version of the shot, and the title if there is one. Changes nothing when the
@@ -37,6 +38,8 @@ public:
 
     /// At most 440 pixels a side, at two pixels per point.
     std::optional<QImage> preview(QUuid id) const;
+    /// The preview that a save of the sealed document keeps.
+    static std::optional<QImage> previewOf(const ShotDocument& sealed);
     /// Whether the shot's stored marks still hold hiding marks, which only something else can have written there:
     /// saving burns them in. Reads the marks alone.
     bool holdsHidingMarks(QUuid id) const;

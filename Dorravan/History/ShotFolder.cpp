@@ -39,6 +39,18 @@ std::optional<Fennimor::DocumentState> readMarks(const QString& path)
     return *std::move(state);
 }
 
+constexpr double previewSide = 440;
+constexpr double previewScale = 2;
+
+/// None when the picture is too small for one.
+Result<std::optional<QImage>> thumbnailOf(const ShotDocument& sealed)
+{
+    const Result<QImage> finished = sealed.flattened();
+    if (!finished)
+        return finished.error();
+    return PictureFile::thumbnail(*finished, previewSide);
+}
+
 } // namespace
 
 ShotFolder::ShotFolder(const QString& historyDirectory, QUuid id)
@@ -146,17 +158,20 @@ Result<> ShotFolder::writeFile(QStringView name, const Result<QByteArray>& conte
     return contents ? SafeFiles::writePrivately(file(name), *contents) : contents.error();
 }
 
+std::optional<QImage> ShotFolder::previewOf(const ShotDocument& sealed)
+{
+    const Result<std::optional<QImage>> thumbnail = thumbnailOf(sealed);
+    return thumbnail ? *thumbnail : std::nullopt;
+}
+
 Result<> ShotFolder::writePreview(const ShotDocument& sealed) const
 {
-    constexpr double side = 440;
-    constexpr double scale = 2;
-    const Result<QImage> finished = sealed.flattened();
-    if (!finished)
-        return finished.error();
-    const std::optional<QImage> thumbnail = PictureFile::thumbnail(*finished, side);
+    const Result<std::optional<QImage>> thumbnail = thumbnailOf(sealed);
     if (!thumbnail)
+        return thumbnail.error();
+    if (!*thumbnail)
         return {};
-    return writeFile(previewName, PictureFile::encode(*thumbnail, scale, PictureFile::Format::png));
+    return writeFile(previewName, PictureFile::encode(**thumbnail, previewScale, PictureFile::Format::png));
 }
 
 bool ShotFolder::restorePreview() const

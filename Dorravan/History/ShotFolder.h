@@ -30,6 +30,8 @@ public:
     Result<ShotDocument> document() const;
     /// Made again when the picture is there without it.
     std::optional<QImage> preview() const;
+    /// What "preview.png" holds for the sealed document: none when no thumbnail can be made of it.
+    static std::optional<QImage> previewOf(const ShotDocument& sealed);
     /// Whether "marks.json" has marks that `write` would have burned in.
     bool holdsHidingMarks() const;
     /// When the picture was written.

@@ -211,6 +211,11 @@ Dorravan::Result<Library::ShotDocument> Library::sealStored(QUuid id, Dorravan::
     // Whatever leaves the history has them burned in, as the store writes them: its picture, preview and text too.
     if (!stored || !stored->hasOpenRedactions())
         return stored;
+    // A picture read reduced cannot be sealed whole within the memory that a picture may take, and written back it
+    // would take the place of the whole one. The files stay as they are, hiding marks and all, and only what leaves
+    // is sealed, every time.
+    if (stored->reduction != 1)
+        return stored->sealed();
     constexpr qint64 keepsEveryShot = std::numeric_limits<qint64>::max();
     std::optional<Rewritten> written = rewrite(*stored, id, keepsEveryShot);
     // If that failed, the next time that the shot leaves tries again.
@@ -274,10 +279,10 @@ void Library::fetchPreview(QUuid id)
 {
     const auto fetch = [this, id](const Cancellation&) -> std::optional<QImage> {
         if (store_.holdsHidingMarks(id)) {
-            std::ignore = sealStored(id, store_.document(id));
-            // A preview that something else made may show what the marks hide.
+            const Dorravan::Result<ShotDocument> sealed = sealStored(id, store_.document(id));
+            // A preview that something else made may show what the marks hide, so one is made of what was sealed.
             if (store_.holdsHidingMarks(id))
-                return std::nullopt;
+                return sealed ? Dorravan::HistoryStore::previewOf(*sealed) : std::nullopt;
         }
         return store_.preview(id);
     };

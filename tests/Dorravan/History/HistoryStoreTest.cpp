@@ -46,6 +46,18 @@ TEST_F(HistoryStoreTest, AShotComesBackSealedAtItsOwnScale)
     EXPECT_EQ(preview.pixel(290, 146), arrow.style.color.toQColor().rgb());
 }
 
+TEST_F(HistoryStoreTest, ADocumentReadReducedNeverTakesThePlaceOfTheWholePicture)
+{
+    keep({1});
+    const QByteArray whole = contentsOf(pathOf(1, u"picture.png"_s));
+    ShotDocument reduced = shot(2);
+    reduced.reduction = 2;
+    EXPECT_FALSE(store.save(reduced, item(1), noLimit));
+    EXPECT_EQ(contentsOf(pathOf(1, u"picture.png"_s)), whole);
+    EXPECT_FALSE(store.save(reduced, item(2), noLimit));
+    EXPECT_THAT(numbersOf(reload()), ElementsAre(1));
+}
+
 TEST_F(HistoryStoreTest, TheLongestScrollShotIsKeptAndReopened)
 {
     QImage page(3333, 30'000, QImage::Format_RGB32);

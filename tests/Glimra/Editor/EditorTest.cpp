@@ -317,6 +317,56 @@ TEST_F(EditorTest, MarksBeyondWhatMayBeOpenedAreLeftOutWithANoticeAndTheirFileIs
     }
 }
 
+TEST_F(EditorTest, AShotTooLargeToHoldWithHidingMarksLeavesSealedButIsNeverWrittenOverWithLess)
+{
+    const QColor ink(0x1C1D20);
+    const struct {
+        const char* wayOut;
+        std::function<void(Editor&, QUuid)> take;
+    } cases[] = {
+        {"opened",
+         [&](Editor& shown, QUuid id) {
+             shown.open(id);
+             ASSERT_TRUE(eventually([&] { return shown.model() != nullptr; }));
+             const ShotDocument& document = shown.model()->document();
+             EXPECT_FALSE(document.hasOpenRedactions());
+             EXPECT_EQ(document.image.pixelColor(500, 500), ink);
+             EXPECT_EQ(document.image.pixelColor(1500, 500), QColor(220, 30, 30));
+             shown.didClose();
+         }},
+        {"its row's preview",
+         [&](Editor&, QUuid id) {
+             library.loadPreview(id);
+             ASSERT_TRUE(eventually([&] { return !library.preview(id).isNull(); }));
+             EXPECT_EQ(library.preview(id).pixelColor(10, 10), ink);
+         }},
+    };
+    const QByteArray large = Testing::largePng();
+    Fennimor::DocumentState hidden;
+    hidden.annotations = {Dorravan::Redaction::mark({0, 0, 1000, 1000})};
+    const QByteArray marks = *Fennimor::DocumentCoding::encode(hidden);
+    for (const auto& [wayOut, take] : cases) {
+        SCOPED_TRACE(wayOut);
+        const HistoryItem kept = keep(shot(u"Large"_s));
+        const QString folder = history + u"/"_s + Fennimor::uuidText(kept.id);
+        for (const auto& [name, contents] : {std::pair(u"picture.png"_s, large), std::pair(u"marks.json"_s, marks)}) {
+            QFile file(folder + u'/' + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) > 0);
+        }
+
+        take(editor, kept.id);
+        settle();
+        // The whole picture cannot be sealed within the memory that a picture may take, so it stays as it is, and its
+        // marks still say what is to be hidden.
+        for (const auto& [name, contents] : {std::pair(u"picture.png"_s, large), std::pair(u"marks.json"_s, marks)}) {
+            QFile file(folder + u'/' + name);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), contents) << name.toStdString();
+        }
+        EXPECT_TRUE(library.item(kept.id));
+    }
+}
+
 TEST_F(EditorTest, ACopyKeepsTheMarksThatWentAndNotThoseMadeMeanwhile)
 {
     const HistoryItem item = keep(shot());
