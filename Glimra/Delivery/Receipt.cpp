@@ -162,6 +162,13 @@ void report(const Fennimor::Error& error, Place place)
     showNotice(logAndWord(error, place));
 }
 
+void report(const Fennimor::Error& error, const QString& message)
+{
+    pendingFlightSource.reset();
+    note(error);
+    showNotice(message);
+}
+
 void reportAfterCard(const Fennimor::Error& error, Place place)
 {
     CardPresenter::shared().queueNotice(logAndWord(error, place));

@@ -56,6 +56,8 @@ enum class Place {
 
 /// The one reporter of failures: a line in the log, and a notice.
 void report(const Fennimor::Error& error, Place place = Place::anywhere);
+/// The same, with words of its own for the notice, for a failure that the usual ones would not explain.
+void report(const Fennimor::Error& error, const QString& message);
 /// The same, but the notice waits until the card on screen has had its time.
 void reportAfterCard(const Fennimor::Error& error, Place place = Place::anywhere);
 /// Only the line in the log, for a failure that the program mends by itself.

@@ -1,4 +1,5 @@
 #include "Glimra/Common/Look.h"
+#include "Glimra/Common/Panels/QuietPanel.h"
 #include "Glimra/Common/Prefs.h"
 #include "Glimra/Delivery/Receipt.h"
 #include "Glimra/Shell/AppDelegate.h"
@@ -10,10 +11,30 @@
 #include "Platform/X11/SizeHints.h"
 
 #include <QApplication>
+#include <QPointer>
 
 using namespace Glimra;
 using namespace Platform;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Without a sure claim a second instance could not tell whether this one runs, and both would write the history, so
+/// this one ends. It says why in the log, which is standard error, and in a notice that stays for its time first.
+int refuseToRun(const SingleInstance::Obstacle& obstacle)
+{
+    Receipt::report(Fennimor::Error(obstacle.error, u"cannot keep Glimra to one instance with "_s + obstacle.path
+                                                        + u"; it has not started"_s),
+                    QCoreApplication::translate("main", "Glimra could not make sure that it runs only once, so it "
+                                                        "has not started."));
+    if (const QPointer<QuietPanel> notice = Receipt::panel()) {
+        QObject::connect(notice, &QObject::destroyed, qApp, [] { QApplication::exit(); }, Qt::QueuedConnection);
+        QApplication::exec();
+    }
+    return EXIT_FAILURE;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -36,10 +57,10 @@ int main(int argc, char** argv)
 
     installTranslations();
     Look::install();
-    // Without a claim a second instance could not tell whether this one runs, and both would write the history.
     if (claim == SingleInstance::Claim::impossible) {
-        Receipt::report(Fennimor::Error(std::make_error_code(std::errc::permission_denied), u"no private folder"_s));
-        return EXIT_FAILURE;
+        // Asked to quit meanwhile, it ends at once.
+        QObject::connect(&quitRequests, &QuitRequests::requested, [] { QApplication::exit(); });
+        return refuseToRun(instance.obstacle());
     }
     // Settings are written again later, so a failure only costs a line; the last one comes after the delegate has gone.
     QObject::connect(&Prefs::shared(), &Prefs::notWritten, &Receipt::note);

@@ -31,12 +31,14 @@ bool isPrivateFolder(const QByteArray& path)
 }
 
 /// The folder of the program's own beside its history, created or closed to others as need be.
-QByteArray ownDataFolder()
+QByteArray ownDataFolder(SingleInstance::Obstacle& obstacle)
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString own = data + u'/' + QCoreApplication::applicationName();
+    obstacle = {std::make_error_code(std::errc::permission_denied), own};
     if (data.isEmpty() || !QDir().mkpath(data))
         return {};
-    const QByteArray path = QFile::encodeName(data + u'/' + QCoreApplication::applicationName());
+    const QByteArray path = QFile::encodeName(own);
     mkdir(path.constData(), S_IRWXU);
     struct stat status{};
     if (lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid())
@@ -44,11 +46,11 @@ QByteArray ownDataFolder()
     return isPrivateFolder(path) ? path : QByteArray();
 }
 
-QByteArray privateFolder()
+QByteArray privateFolder(SingleInstance::Obstacle& obstacle)
 {
     // Qt gives none when the desktop sets none and the folder that stands in for it is not private.
     const QByteArray runtime = QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    return !runtime.isEmpty() && isPrivateFolder(runtime) ? runtime : ownDataFolder();
+    return !runtime.isEmpty() && isPrivateFolder(runtime) ? runtime : ownDataFolder(obstacle);
 }
 
 bool isOwnPipe(const struct stat& status)
@@ -57,15 +59,18 @@ bool isOwnPipe(const struct stat& status)
 }
 
 /// A file left in the pipe's place would always be ready to read, and keep the event loop from ever resting.
-int openPipe()
+int openPipe(SingleInstance::Obstacle& obstacle)
 {
-    const QByteArray folder = privateFolder();
+    const QByteArray folder = privateFolder(obstacle);
     if (folder.isEmpty())
         return -1;
     const QByteArray path = folder + '/' + QFile::encodeName(QCoreApplication::applicationName()) + ".instance";
+    obstacle = {std::make_error_code(std::errc::permission_denied), QFile::decodeName(path)};
     for (int attempt = 0; attempt < attemptsToMakeThePipe; ++attempt) {
         mkfifo(path.constData(), S_IRUSR | S_IWUSR);
         const int pipe = open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+        if (pipe < 0)
+            obstacle.error = std::error_code(errno, std::system_category());
         struct stat opened{};
         const bool isOpened = pipe >= 0 && fstat(pipe, &opened) == 0;
         if (isOpened && isOwnPipe(opened))
@@ -83,17 +88,18 @@ int openPipe()
     return -1;
 }
 
-/// Where locking is impossible, two instances are better than none.
-bool isLockedByAnother(const FileDescriptor& file, bool waits)
+/// The error of the lock, or none once it is held.
+std::error_code lock(const FileDescriptor& file, bool waits)
 {
-    const int outcome = TEMP_FAILURE_RETRY(flock(file.number(), waits ? LOCK_EX : LOCK_EX | LOCK_NB));
-    return outcome != 0 && errno == EWOULDBLOCK;
+    if (TEMP_FAILURE_RETRY(flock(file.number(), waits ? LOCK_EX : LOCK_EX | LOCK_NB)) == 0)
+        return {};
+    return {errno, std::system_category()};
 }
 
 } // namespace
 
 SingleInstance::SingleInstance()
-    : pipe_(openPipe())
+    : pipe_(openPipe(obstacle_))
 {
     connect(&notifier_, &QSocketNotifier::activated, this, &SingleInstance::readRequests);
 }
@@ -102,9 +108,16 @@ SingleInstance::Claim SingleInstance::claim()
 {
     if (!pipe_.isOpen())
         return Claim::impossible;
-    if (isLockedByAnother(pipe_, QCoreApplication::arguments().contains(takeOverOption))) {
+    // A lock that cannot be taken tells as little as no folder to hold it: either way another instance may be
+    // running, and two would write the history over each other's shots.
+    const std::error_code locked = lock(pipe_, QCoreApplication::arguments().contains(takeOverOption));
+    if (locked == std::errc::operation_would_block) {
         pipe_.wakeReader();
         return Claim::heldByAnother;
+    }
+    if (locked) {
+        obstacle_.error = locked;
+        return Claim::impossible;
     }
     notifier_.setSocket(pipe_.number());
     notifier_.setEnabled(true);

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QString>
 
 #include <system_error>
 
@@ -20,7 +21,15 @@ public:
     enum class Claim {
         granted,
         heldByAnother, ///< That instance has been told, and this one should end.
-        impossible, ///< There is no private folder to hold it in, so this one should end too.
+        /// There is no private folder to hold it in, or the lock cannot be taken there: this one cannot tell whether
+        /// another runs, and should end too, since two would both write the history. `obstacle` says why.
+        impossible,
+    };
+
+    /// Why the claim was impossible.
+    struct Obstacle {
+        std::error_code error;
+        QString path; ///< The folder or the lock that failed.
     };
 
     /// Needs the application object and its name.
@@ -28,6 +37,7 @@ public:
 
     /// An instance that `relaunch` started waits here for the old one to end.
     [[nodiscard]] Claim claim();
+    const Obstacle& obstacle() const { return obstacle_; }
 
     /// Starts the instance that takes over from this one, which should then quit.
     [[nodiscard]] std::error_code relaunch();
@@ -41,6 +51,8 @@ signals:
 private:
     void readRequests();
 
+    /// Before the pipe, which sets it as it is opened.
+    Obstacle obstacle_;
     /// A named pipe that is also the lock, so whoever holds the lock is sure to be listening.
     FileDescriptor pipe_;
     QSocketNotifier notifier_{QSocketNotifier::Read};

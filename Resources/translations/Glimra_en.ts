@@ -929,4 +929,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Glimra could not make sure that it runs only once, so it has not started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

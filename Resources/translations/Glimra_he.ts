@@ -929,4 +929,11 @@
         <translation>בחירת צבע</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Glimra could not make sure that it runs only once, so it has not started.</source>
+        <translation>לא ניתן לוודא ש־Glimra פועלת פעם אחת בלבד, ולכן היא לא הופעלה.</translation>
+    </message>
+</context>
 </TS>

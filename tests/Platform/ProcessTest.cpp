@@ -21,6 +21,29 @@ using namespace Platform;
 
 namespace {
 
+/// What `flock` fails with, or 0 to let it be.
+int refusedLock = 0;
+
+} // namespace
+
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" {
+
+int __real_flock(int, int);
+
+int __wrap_flock(int file, int operation)
+{
+    if (refusedLock == 0)
+        return __real_flock(file, operation);
+    errno = refusedLock;
+    return -1;
+}
+
+} // extern "C"
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
+
+namespace {
+
 QString entryPath()
 {
     return qEnvironmentVariable("XDG_CONFIG_HOME") + u"/autostart/glimra.desktop"_s;
@@ -122,6 +145,44 @@ TEST(SingleInstance, aFileLeftInThePlaceOfItsChannelNeitherKeepsItAwakeNorStopsT
     SingleInstance second;
     EXPECT_EQ(second.claim(), SingleInstance::Claim::heldByAnother);
     EXPECT_TRUE(Testing::eventually([&] { return reopened.size() == 1; }));
+}
+
+TEST(SingleInstance, aLockThatCannotBeTakenLetsNoInstanceRunAndSaysWhy)
+{
+    const QString lock = instanceFile(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    for (const int error : {ENOLCK, EINVAL}) {
+        SingleInstance instance;
+        refusedLock = error;
+        const SingleInstance::Claim claim = instance.claim();
+        refusedLock = 0;
+        EXPECT_EQ(claim, SingleInstance::Claim::impossible) << error;
+        EXPECT_EQ(instance.obstacle().error, std::error_code(error, std::system_category()));
+        EXPECT_EQ(instance.obstacle().path, lock);
+    }
+    SingleInstance later;
+    EXPECT_EQ(later.claim(), SingleInstance::Claim::granted);
+}
+
+TEST(SingleInstance, withoutAPrivateFolderNoInstanceRunsAndItSaysWhere)
+{
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QTemporaryDir temporary;
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    // The folder of the program's own beside its history cannot be made.
+    const QString data = temporary.filePath(u"data"_s);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    const QString own = data + u'/' + QCoreApplication::applicationName();
+    ASSERT_TRUE(QDir().mkpath(data));
+    QFile(own).open(QIODevice::WriteOnly);
+    const QString runtime = temporary.filePath(u"runtime-"_s + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ::chmod(QFile::encodeName(runtime), 0777);
+
+    const Testing::ExpectedWarnings log;
+    SingleInstance instance;
+    EXPECT_EQ(instance.claim(), SingleInstance::Claim::impossible);
+    EXPECT_EQ(instance.obstacle().error, std::errc::permission_denied);
+    EXPECT_EQ(instance.obstacle().path, own);
 }
 
 TEST(SingleInstance, withoutAPrivateRuntimeFolderOneInstanceStillShutsOutTheNext)
