@@ -1,6 +1,8 @@
 #include "Journey.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPainter>
 
 #include <span>
@@ -150,6 +152,56 @@ TEST(Editor, MarksThatTheHistoryCannotWriteKeepTheWindowOpenWithTheQuestion)
     ASSERT_TRUE(eventually([&] { return !desktop.controls().find(u"Shot"_s); }));
     EXPECT_FALSE(desktop.controls().find(u"Copy the shot before closing?"_s));
     EXPECT_EQ(storedMarks(), 1);
+}
+
+TEST(Editor, AShotWhosePictureCannotBeReadSaysSoAtEachClickAndTheShownOneStaysShown)
+{
+    TestDesktop desktop(forJourney({.size = {1400, 900}}));
+    const ForeignWindow report(desktop, {.geometry = {100, 100, 500, 300},
+                                         .picture = page(u"Quarterly invoice for March"_s),
+                                         .title = u"Quarterly report"_s});
+    const ForeignWindow garden(
+        desktop,
+        {.geometry = {700, 100, 500, 300}, .picture = page(u"Roses and tulips in bloom"_s), .title = u"Garden"_s});
+    QString shot;
+    {
+        RunningGlimra glimra(desktop);
+        for (const QRect& area : {QRect(120, 120, 300, 200), QRect(720, 120, 300, 200)}) {
+            glimra.openOverlay();
+            desktop.mouse().drag(area.topLeft(), area.bottomRight());
+            desktop.keyboard().press("Return");
+            ASSERT_TRUE(desktop.controls().await(u"Copied"_s));
+        }
+        const QString folder = glimra.historyFolder();
+        ASSERT_TRUE(eventually([&] {
+            QFile index(folder + u"/index.json"_s);
+            const QJsonArray records =
+                index.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(index.readAll()).array() : QJsonArray();
+            shot = folder + u'/' + records.last()[u"id"_s].toString();
+            return records.size() == 2 && records.last()[u"title"_s].toString() == u"Quarterly report"_s;
+        }));
+    }
+    // The report loses the second half of its picture, and its preview, while the program is not running.
+    QFile picture(shot + u"/picture.png"_s);
+    ASSERT_TRUE(picture.open(QIODevice::ReadWrite) && picture.resize(picture.size() / 2));
+    picture.close();
+    ASSERT_TRUE(QFile::remove(shot + u"/preview.png"_s));
+
+    RunningGlimra glimra(desktop);
+    ASSERT_TRUE(desktop.trayHost().trigger(u"Shot History"_s));
+    ASSERT_TRUE(desktop.controls().await(u"Garden"_s, u"label"_s));
+    const QString row = u"list item"_s;
+    const QString notice = u"That did not work. Try again."_s;
+    for (int click = 0; click < 2; ++click) {
+        SCOPED_TRACE(click);
+        ASSERT_TRUE(desktop.click(u"Quarterly report"_s, row));
+        ASSERT_TRUE(desktop.controls().await(notice));
+        EXPECT_TRUE(desktop.controls().find(u"Garden"_s, u"label"_s));
+        EXPECT_TRUE(desktop.controls().find(u"Garden"_s, row)->isSelected);
+        EXPECT_FALSE(desktop.controls().find(u"Quarterly report"_s, row)->isSelected);
+        // Each click says so again, once the notice of the one before has gone.
+        desktop.await("the notice to go", [&] { return !desktop.controls().find(notice); });
+    }
 }
 
 TEST(Editor, ASecondLaunchOpensTheEmptyEditorAndItsButtonTakesAShot)
