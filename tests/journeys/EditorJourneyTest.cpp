@@ -199,6 +199,8 @@ TEST(Editor, AShotWhosePictureCannotBeReadSaysSoAtEachClickAndTheShownOneStaysSh
         EXPECT_TRUE(desktop.controls().find(u"Garden"_s, u"label"_s));
         EXPECT_TRUE(desktop.controls().find(u"Garden"_s, row)->isSelected);
         EXPECT_FALSE(desktop.controls().find(u"Quarterly report"_s, row)->isSelected);
+        EXPECT_TRUE(eventually([&] { return desktop.controls().find(u"Garden"_s, row)->isFocused; }));
+        EXPECT_FALSE(desktop.controls().find(u"Quarterly report"_s, row)->isFocused);
         // Each click says so again, once the notice of the one before has gone.
         desktop.await("the notice to go", [&] { return !desktop.controls().find(notice); });
     }

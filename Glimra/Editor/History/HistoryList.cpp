@@ -77,7 +77,10 @@ HistoryList::HistoryList(Editor& editor, QWidget* parent)
         followNothingFound();
     });
     const auto openRow = [this](const QModelIndex& index) {
-        editor_.open(index.data(HistoryModel::itemRole).value<Dorravan::HistoryItem>().id);
+        // The click made the row current. A shot that does not open leaves the one shown, which stays the current
+        // row, so that neither the keys nor a screen reader take the other for it.
+        editor_.open(index.data(HistoryModel::itemRole).value<Dorravan::HistoryItem>().id,
+                     [this] { followEditor(false); });
     };
     connect(rows_, &QListView::clicked, this, openRow);
     connect(rows_, &QListView::activated, this, openRow);

@@ -1,9 +1,11 @@
 #include "Glimra/Editor/History/HistoryList.h"
 
 #include "EditorFixture.h"
+#include "Fennimor/UuidText.h"
 #include "Glimra/Editor/History/HistoryModel.h"
 #include "Glimra/Editor/History/SearchField.h"
 #include "Platform/Appearance.h"
+#include "tests/support/Warnings.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -115,6 +117,30 @@ TEST_F(HistoryListTest, AClickOpensTheShotAndMarksItsRow)
     EXPECT_TRUE(list.rows().model()->index(1, 0).data(HistoryModel::isOpenRole).toBool());
     EXPECT_TRUE(list.rows().selectionModel()->isRowSelected(1));
     EXPECT_FALSE(list.rows().model()->index(0, 0).data(HistoryModel::isOpenRole).toBool());
+}
+
+TEST_F(HistoryListTest, AClickOnAShotThatCannotBeOpenedLeavesTheShownOneCurrent)
+{
+    const HistoryItem damaged = keep(shot(u"Older"_s));
+    const HistoryItem shown = keep(shot(u"Newer"_s));
+    open(editor, shown.id);
+    QFile picture(history + u'/' + Fennimor::uuidText(damaged.id) + u"/picture.png"_s);
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    picture.close();
+
+    const Testing::ExpectedWarnings log;
+    for (int click = 0; click < 2; ++click) {
+        Receipt::dismiss();
+        const QRect second = list.rows().visualRect(list.rows().model()->index(1, 0));
+        QTest::mouseClick(list.rows().viewport(), Qt::LeftButton, {}, second.center());
+        ASSERT_TRUE(eventually([] { return Receipt::panel(); }));
+        EXPECT_EQ(card(), QStringList(otherFailure));
+        EXPECT_TRUE(editor.shows(shown.id));
+        // Where the keys and a screen reader take it to be, too.
+        EXPECT_TRUE(eventually([&] { return list.rows().currentIndex().row() == 0; }));
+        EXPECT_TRUE(list.rows().selectionModel()->isRowSelected(0));
+    }
+    EXPECT_EQ(log.messages().size(), 2);
 }
 
 TEST_F(HistoryListTest, ARowIsDeletedFromItsMenuOnlyOnceTheUserAgrees)
