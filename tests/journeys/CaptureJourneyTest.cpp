@@ -213,9 +213,13 @@ TEST(Capture, AShotIsMarkedTypedOnAndSavedAndOutlivesTheProgram)
     EXPECT_TRUE(eventually([&] { return desktop.clipboard(u"image/png"_s) == copied; }));
 }
 
-TEST(Capture, KeysTypedInOneBurstWithTheHotKeyGoToTheOverlay)
+/// The keys after a hot key: held for the overlay, and let go where the program cannot take them.
+class HotKeyBursts : public testing::TestWithParam<Desk> {};
+INSTANTIATE_TEST_SUITE_P(OnEachDesktop, HotKeyBursts, testing::ValuesIn(everyDesk()), deskName);
+
+TEST_P(HotKeyBursts, KeysTypedInOneBurstWithTheHotKeyGoToTheOverlay)
 {
-    TestDesktop desktop(forJourney());
+    TestDesktop desktop(onDesk(GetParam(), {1280, 800}));
     ForeignWindow notes(desktop, {.geometry = {100, 100, 700, 400}, .colour = Qt::white});
     notes.activate();
     RunningGlimra glimra(desktop);
@@ -240,9 +244,9 @@ TEST(Capture, KeysTypedInOneBurstWithTheHotKeyGoToTheOverlay)
         EXPECT_FALSE(notes.keysPressed().contains(keyboard.keycodeOf(key))) << key;
 }
 
-TEST(Capture, AStoppedProgramLetsTheKeysAfterAHotKeyGoOnAndStartsNothingOnceItRunsAgain)
+TEST_P(HotKeyBursts, AStoppedProgramLetsTheKeysAfterAHotKeyGoOnAndStartsNothingOnceItRunsAgain)
 {
-    TestDesktop desktop(forJourney());
+    TestDesktop desktop(onDesk(GetParam(), {1280, 800}));
     ForeignWindow terminal(desktop, {.geometry = {100, 100, 700, 400}, .colour = Qt::white});
     terminal.activate();
     RunningGlimra glimra(desktop);
@@ -269,14 +273,19 @@ TEST(Capture, AStoppedProgramLetsTheKeysAfterAHotKeyGoOnAndStartsNothingOnceItRu
 }
 
 // Some window managers leave the focus on the desktop when a window that had it goes.
-class UnderEachManager : public testing::TestWithParam<WindowManager> {};
-INSTANTIATE_TEST_SUITE_P(Capture, UnderEachManager,
-                         testing::Values(WindowManager::openbox, WindowManager::icewm, WindowManager::xfwm4,
-                                         WindowManager::fluxbox));
+class FocusAfterwards : public testing::TestWithParam<Desk> {};
+// i3 gives the focus to the window under the pointer as the overlay goes, as its users have it.
+INSTANTIATE_TEST_SUITE_P(OnEachDesktop, FocusAfterwards, testing::ValuesIn([] {
+                             std::vector<Desk> desks = everyDesk();
+                             std::erase_if(desks,
+                                           [](const Desk& desk) { return desk.windowManager == WindowManager::i3; });
+                             return desks;
+                         }()),
+                         deskName);
 
-TEST_P(UnderEachManager, TheKeysTypedAfterACaptureReachTheWindowThatHadThem)
+TEST_P(FocusAfterwards, TheKeysTypedAfterACaptureReachTheWindowThatHadThem)
 {
-    TestDesktop desktop(forJourney({.windowManager = GetParam()}));
+    TestDesktop desktop(onDesk(GetParam(), {1280, 800}));
     ForeignWindow terminal(desktop, {.geometry = {100, 100, 500, 300}, .colour = Qt::white, .title = u"Terminal"_s});
     ForeignWindow other(desktop, {.geometry = {700, 100, 300, 300}, .colour = Qt::darkGreen, .title = u"Other"_s});
     terminal.activate();
