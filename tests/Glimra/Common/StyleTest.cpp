@@ -1,6 +1,7 @@
 #include "Glimra/Common/Look.h"
 #include "Glimra/Common/Widgets/Warning.h"
 #include "Platform/Appearance.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/Testing.h"
 
 #include <QApplication>
@@ -10,22 +11,10 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 
+using Testing::contrast;
+
 namespace Glimra {
 namespace {
-
-/// The contrast of two opaque colours, as the accessibility guidelines measure it: 3 is what a control's edge needs.
-double contrast(const QColor& one, const QColor& other)
-{
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](double channel) {
-            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-    };
-    const double first = luminance(one);
-    const double second = luminance(other);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
 
 /// Where a picture differs from its ground by more than a little.
 QRect inkOf(const QImage& picture, const QColor& ground)

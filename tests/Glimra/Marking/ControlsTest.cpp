@@ -6,6 +6,7 @@
 #include "Glimra/Marking/Controls/MorePanel.h"
 #include "Glimra/Marking/Controls/ToolStrip.h"
 #include "Platform/Appearance.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/Testing.h"
 #include "tests/support/Widgets.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using Testing::button;
 using Testing::click;
+using Testing::contrast;
 
 /// The names of the buttons from left to right, and row by row; chosen ones in brackets.
 QString buttonsOf(const QWidget& control)
@@ -93,18 +95,6 @@ TEST_F(ControlsTest, TheStyleRowShowsThePreferencesWhoeverChangedThem)
 
 TEST_F(ControlsTest, EverySwatchHasAnEdgeThatShowsOnTheGroundOfEitherAppearance)
 {
-    // As the accessibility guidelines measure it; 3 is what a control's edge needs.
-    const auto contrast = [](const QColor& one, const QColor& other) {
-        const auto luminance = [](const QColor& colour) {
-            const auto linear = [](double channel) {
-                return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-        };
-        const double first = luminance(one);
-        const double second = luminance(other);
-        return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-    };
     for (const bool dark : {true, false}) {
         Platform::Appearance::shared().setDark(dark);
         MorePanel panel(model, {.showsStyle = true});
