@@ -9,6 +9,8 @@
 
 #include <isa-l/crc.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace Dorravan::Png {
@@ -66,23 +68,95 @@ void appendResolution(QByteArray& file, const Resolution& resolution)
     appendChunk(file, scaleChunk, resolution.note);
 }
 
+/// Rows that are deflated together, apart from the others.
+struct Stripe {
+    int firstRow = 0;
+    int endRow = 0;
+    Deflater::Place place = Deflater::Place::before;
+    QByteArray* chunks = nullptr; ///< Where its IDAT chunks go.
+    quint32 checksum = 1;
+    quint64 length = 0;
+    bool isDeflated = false;
+};
+
 /// Each row goes out as its difference from the one above, which on a screen is mostly nothing.
-bool appendPixels(QByteArray& file, const QImage& image, bool withAlpha)
+void deflate(Stripe& stripe, const QImage& image, bool withAlpha, QByteArrayView prefix)
 {
     constexpr uchar upFilter = 2;
     const size_t rowSize = size_t(image.width()) * (withAlpha ? 4 : 3);
+    // Above the first row lie zeros.
     std::vector<uchar> above(rowSize);
     std::vector<uchar> row(rowSize);
+    if (stripe.firstRow > 0)
+        Pixels::packRow(image, stripe.firstRow - 1, withAlpha, above.data());
 
-    Deflater deflater([&file](QByteArrayView compressed) { appendChunk(file, "IDAT", compressed); });
-    for (int y = 0; y < image.height(); ++y) {
+    QByteArray* chunks = stripe.chunks;
+    QByteArray start = prefix.toByteArray();
+    Deflater deflater(stripe.place, [chunks, &start](QByteArrayView compressed) {
+        appendChunk(*chunks, "IDAT", start.isEmpty() ? compressed : QByteArrayView(start.append(compressed)));
+        start.clear();
+    });
+    for (int y = stripe.firstRow; y < stripe.endRow; ++y) {
         Pixels::packRow(image, y, withAlpha, row.data());
         const std::span<uchar> line = deflater.append(1 + rowSize);
         line.front() = upFilter;
         std::transform(row.begin(), row.end(), above.begin(), line.begin() + 1, std::minus());
         row.swap(above);
     }
-    return deflater.finish();
+    stripe.isDeflated = deflater.finish();
+    stripe.checksum = deflater.checksum();
+    stripe.length = deflater.length();
+}
+
+/// Enough rows that starting a thread for them pays, and few enough stripes that each costs the file little.
+std::vector<Stripe> stripesOf(const QImage& image, bool withAlpha)
+{
+    constexpr qint64 leastStripeBytes = qint64(2) << 20;
+    constexpr int mostStripes = 8;
+    const qint64 rowBytes = 1 + qint64(image.width()) * (withAlpha ? 4 : 3);
+    const qint64 count = std::clamp<qint64>(rowBytes * image.height() / leastStripeBytes, 1,
+                                            std::min<qint64>(mostStripes, image.height()));
+    const int rowsEach = int((image.height() + count - 1) / count);
+    std::vector<Stripe> stripes;
+    for (int row = 0; row < image.height(); row += rowsEach)
+        stripes.push_back({row, std::min(row + rowsEach, image.height())});
+    stripes.back().place = Deflater::Place::last;
+    return stripes;
+}
+
+/// The stripes are deflated on as many threads, this one among them, and follow each other in the file as one zlib
+/// stream.
+bool appendPixels(QByteArray& file, const QImage& image, bool withAlpha)
+{
+    std::vector<Stripe> stripes = stripesOf(image, withAlpha);
+    std::vector<QByteArray> laterChunks(stripes.size() - 1);
+    stripes.front().chunks = &file;
+    for (size_t index = 1; index < stripes.size(); ++index)
+        stripes[index].chunks = &laterChunks[index - 1];
+
+    std::atomic<size_t> next = 0;
+    const auto deflateNext = [&] {
+        for (size_t index = next++; index < stripes.size(); index = next++)
+            deflate(stripes[index], image, withAlpha, index == 0 ? QByteArrayView(Deflater::header) : QByteArrayView());
+    };
+    {
+        const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, stripes.size());
+        std::vector<std::jthread> helpers(threads - 1);
+        for (std::jthread& helper : helpers)
+            helper = std::jthread(deflateNext);
+        deflateNext();
+    }
+
+    quint32 checksum = 1;
+    for (size_t index = 0; index < stripes.size(); ++index) {
+        if (!stripes[index].isDeflated)
+            return false;
+        checksum = joinedChecksum(checksum, stripes[index].checksum, stripes[index].length);
+        if (index > 0)
+            file.append(std::exchange(laterChunks[index - 1], {}));
+    }
+    appendChunk(file, "IDAT", bigEndian(checksum));
+    return true;
 }
 
 struct Chunk {

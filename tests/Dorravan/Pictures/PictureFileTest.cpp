@@ -74,6 +74,34 @@ TEST(PictureFile, PngKeepsEveryPixel)
     }
 }
 
+/// Noise, with a still band across its middle whose rows are all alike: what the compressor matches best.
+QImage noiseWithStillBand(QSize size, QImage::Format format)
+{
+    QImage image = noise(size, 2, QImage::Format_ARGB32);
+    QPainter(&image).fillRect(QRect(0, size.height() / 3, size.width() / 2, size.height() / 3),
+                              QColor(40, 120, 200, 180));
+    return image.convertToFormat(format);
+}
+
+TEST(PictureFile, APngDeflatedInStripesIsOneStreamThatEveryReaderTakes)
+{
+    const QTemporaryDir folder;
+    // One long row; fewer rows than threads; two stripes; eight of odd width and height.
+    for (const QSize size : {QSize(1'000'000, 1), QSize(700'001, 5), QSize(1001, 1500), QSize(3001, 1801)}) {
+        for (const auto format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            const QImage image = noiseWithStillBand(size, format);
+            const QByteArray file = *encode(image, 2, Format::png);
+            const auto name = QString::number(size.width()) + u'x' + QString::number(size.height());
+            EXPECT_TRUE(decode(file).value().image.convertToFormat(format) == image) << qPrintable(name);
+            EXPECT_TRUE(ReducedPng::decode(file, 1).value().convertToFormat(format) == image) << qPrintable(name);
+
+            const QString path = folder.filePath(name + u".png"_s);
+            Testing::putFile(path, file);
+            EXPECT_THAT(outputOf(u"pngcheck"_s, {u"-q"_s, path}).toStdString(), testing::IsEmpty());
+        }
+    }
+}
+
 TEST(PictureFile, TransparencyStaysExceptInJpegWhereItIsWhite)
 {
     for (const Format format : allFormats) {
