@@ -42,6 +42,11 @@ Size ShotDocument::size() const
     return state.crop ? state.crop->size : Size(image.size()) / scale_;
 }
 
+bool ShotDocument::finishesAsItsPicture() const
+{
+    return std::ranges::all_of(state.annotations, hides) && !state.crop && !state.backdrop;
+}
+
 bool ShotDocument::hasOpenRedactions() const
 {
     return std::ranges::any_of(state.annotations, hides);
@@ -70,9 +75,8 @@ Result<QImage> ShotDocument::flattened() const
     const Result<ShotDocument> safe = sealed();
     if (!safe)
         return safe.error();
-    const Fennimor::DocumentState& marks = safe->state;
-    const bool isBare = marks.annotations.empty() && !marks.crop && !marks.backdrop;
-    QImage picture = isBare ? safe->image : Fennimor::DocumentRenderer(safe->image, scale_).render(marks);
+    QImage picture = safe->finishesAsItsPicture() ? safe->image
+                                                  : Fennimor::DocumentRenderer(safe->image, scale_).render(safe->state);
     if (picture.isNull())
         return ShotError::emptyPicture;
     return picture;
@@ -85,7 +89,7 @@ Result<ShotDocument> ShotDocument::extracted() const
     const QRect cut = pixelsUnder(*state.crop, *this);
     if (cut.isEmpty())
         return ShotError::emptyPicture;
-    ShotDocument result(Pixels::inWorkingFormat(cut == image.rect() ? image : image.copy(cut)), scale_, state);
+    ShotDocument result(Pixels::inWorkingFormat(Pixels::region(image, cut)), scale_, state);
     if (result.image.isNull())
         return ShotError::emptyPicture;
 

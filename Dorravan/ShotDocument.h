@@ -28,6 +28,9 @@ public:
     double scale() const { return scale_; }
     /// In points: of the crop, if there is one.
     Fennimor::Size size() const;
+    /// Whether the finished picture is the sealed one as it is: there are no marks but hiding ones, no crop and no
+    /// backdrop.
+    bool finishesAsItsPicture() const;
     /// Whether there are hiding marks, under which the picture is still there.
     bool hasOpenRedactions() const;
 
@@ -36,7 +39,8 @@ public:
     /// The finished picture: sealed, then drawn with its crop, backdrop and marks. Every picture that leaves the
     /// canvas comes from here.
     Result<QImage> flattened() const;
-    /// The document cut to its crop, with the marks moved along. It holds no pixel from outside the crop.
+    /// The document cut to its crop, with the marks moved along. It shows no pixel from outside the crop, but its
+    /// picture lies within this one's, which it holds on to (`Pixels::region`).
     Result<ShotDocument> extracted() const;
 
 private:

@@ -83,7 +83,8 @@ const HistoryItems& HistoryStore::all()
     return items_;
 }
 
-Result<HistoryItems> HistoryStore::save(const ShotDocument& document, const HistoryItem& item, qint64 limit)
+Result<HistoryItems> HistoryStore::save(const ShotDocument& document, const HistoryItem& item, qint64 limit,
+                                        const QByteArray& picturePng)
 {
     all();
     if (document.reduction != 1)
@@ -99,7 +100,7 @@ Result<HistoryItems> HistoryStore::save(const ShotDocument& document, const Hist
         *listed = withNewVersion(item, true);
     Result<> done = listed ? writeIndex() : SafeFiles::makePrivateFolder(directory_);
     if (done)
-        done = ShotFolder(directory_, item.id).write(*sealed);
+        done = ShotFolder(directory_, item.id).write(*sealed, picturePng);
     if (!done)
         return done.error();
 

@@ -25,8 +25,10 @@ public:
 
     /// Keeps the sealed document under the item's id, in that record's place or else first, and trims to `limit`.
     /// The stored record has no text, a new version and `isRead` false. A document read reduced is refused, since it
-    /// would take the place of the whole picture.
-    Result<HistoryItems> save(const ShotDocument& document, const HistoryItem& item, qint64 limit);
+    /// would take the place of the whole picture. `picturePng`, if given, is the sealed picture as PNG at the
+    /// document's scale already, and is written as it is.
+    Result<HistoryItems> save(const ShotDocument& document, const HistoryItem& item, qint64 limit,
+                              const QByteArray& picturePng = {});
 
     /// Stores what was read from that version of the shot, and the title if there is one. Changes nothing when the
     /// shot has been saved again or removed meanwhile.

@@ -75,10 +75,12 @@ bool ShotFolder::mayHavePicture() const
     return SafeFiles::mayExist(file(pictureName));
 }
 
-Result<> ShotFolder::write(const ShotDocument& sealed) const
+Result<> ShotFolder::write(const ShotDocument& sealed, const QByteArray& png) const
 {
     Result<> done = prepare();
-    if (done)
+    if (done && !png.isEmpty())
+        done = writeFile(pictureName, png);
+    else if (done)
         done = writeFile(pictureName, PictureFile::encode(sealed.image, sealed.scale(), PictureFile::Format::png));
     if (done)
         done = writeFile(marksName, Fennimor::DocumentCoding::encode(sealed.state));

@@ -22,8 +22,9 @@ public:
 
     /// Whether the one file that the shot cannot do without may be there. Tells no more than whether it has a name.
     bool mayHavePicture() const;
-    /// `sealed` has no hiding marks. After a failure each file is either new or as it was, and there is no preview.
-    Result<> write(const ShotDocument& sealed) const;
+    /// `sealed` has no hiding marks; `png`, if given, is its picture as PNG already. After a failure each file is
+    /// either new or as it was, and there is no preview.
+    Result<> write(const ShotDocument& sealed, const QByteArray& png = {}) const;
     /// Whole until a single step takes it out of the history's sight, and never half there after.
     Result<> remove() const;
 

@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include <bit>
+#include <memory>
 #include <span>
 
 namespace Dorravan::Pixels {
@@ -53,6 +54,22 @@ QImage inWorkingFormat(QImage image)
 {
     const auto format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     return std::move(image).convertToFormat(format);
+}
+
+QImage region(const QImage& image, const QRect& rect)
+{
+    constexpr int bitsPerByte = 8;
+    if (rect == image.rect() || image.depth() % bitsPerByte != 0)
+        return rect == image.rect() ? image : image.copy(rect);
+    auto* whole = new QImage(image);
+    const uchar* start = whole->constScanLine(rect.y()) + qsizetype(rect.x()) * (whole->depth() / bitsPerByte);
+    QImage part(
+        start, rect.width(), rect.height(), whole->bytesPerLine(), whole->format(),
+        [](void* held) { std::default_delete<QImage>()(static_cast<QImage*>(held)); }, whole);
+    part.setColorSpace(image.colorSpace());
+    part.setDotsPerMeterX(image.dotsPerMeterX());
+    part.setDotsPerMeterY(image.dotsPerMeterY());
+    return part;
 }
 
 bool hasOwnColorSpace(const QImage& image)

@@ -32,6 +32,10 @@ constexpr int reductionFor(qint64 width, qint64 height)
 /// The picture itself when it is in one of the two formats. Null when there is no memory for a conversion.
 QImage inWorkingFormat(QImage image);
 
+/// The pixels of `image` within `rect`, not copied: the part holds the whole picture for as long as it lives, and
+/// writing to the part copies it first. A copy where the pixels do not start on a byte.
+QImage region(const QImage& image, const QRect& rect);
+
 /// Whether the colours are in another space than sRGB.
 bool hasOwnColorSpace(const QImage& image);
 QImage inSRgb(QImage image);

@@ -16,10 +16,13 @@ Answer keepAfterwards(const ShotDocument& document, const ShotSource& source, bo
             Receipt::report(result.error());
             return;
         }
-        Library::shared().add(document, source, [=, out = *result](const std::optional<HistoryItem>& item) {
+        // The picture that the history keeps is the finished one, whose PNG is made already.
+        const QByteArray png = document.finishesAsItsPicture() ? result->png : QByteArray();
+        const auto confirm = [=, out = *result](const std::optional<HistoryItem>& item) {
             if (showsCard)
                 Receipt::show(Receipt::Shot{out.picture, document.scale(), document.size(), item, out.file, out.png});
-        });
+        };
+        Library::shared().add(document, source, confirm, png);
     };
 }
 
@@ -51,11 +54,13 @@ void carryOut(const ShotDocument& document, DeliveryAction action, const ShotSou
 void deliver(const ShotDocument& document, DeliveryAction action, const ShotSource& source)
 {
     runPending(
-        [document] {
+        [document, action] {
             Result<ShotDocument> cut = document.extracted();
-            // A whole display's picture is the capture's own buffer, which the next capture takes again, cheaply,
-            // once nobody holds it; the history holds it for a while yet.
-            if (cut && cut->image.constBits() == document.image.constBits())
+            // The cut lies in the capture's own buffer, which the next capture takes again, cheaply, once nobody holds
+            // it. A copy or a save is encoded straight from there, and the history keeps those very bytes, within
+            // moments; a pin, the editor or a reading would hold the buffer for long.
+            const bool holdsLong = action != DeliveryAction::copy && action != DeliveryAction::save;
+            if (cut && holdsLong)
                 cut->image = cut->image.copy();
             return cut;
         },

@@ -81,7 +81,7 @@ void Library::catchUp(QObject* context, std::function<void()> done)
 }
 
 void Library::add(const ShotDocument& document, const ShotSource& source,
-                  std::function<void(const std::optional<HistoryItem>&)> done)
+                  std::function<void(const std::optional<HistoryItem>&)> done, const QByteArray& picturePng)
 {
     if (!done)
         done = [](const auto&) {};
@@ -96,7 +96,7 @@ void Library::add(const ShotDocument& document, const ShotSource& source,
                              Dorravan::ShotTitle::make(source.window, source.app, {}, hidden).value_or(tr("Shot")),
                              source.app, {}, document.size());
     runInBackground(
-        this, [=, this](const Cancellation&) { return store_.save(document, record, limit); },
+        this, [=, this](const Cancellation&) { return store_.save(document, record, limit, picturePng); },
         [=, this, pending = track()](ItemsResult saved) {
             if (!saved) {
                 done(std::nullopt);

@@ -37,9 +37,10 @@ public:
     void catchUp(QObject* context = nullptr, std::function<void()> done = {});
 
     /// Keeps a new shot and answers with its record: none when the history is off or the write failed. The notice of
-    /// a failure follows the card that `done` shows.
+    /// a failure follows the card that `done` shows. `picturePng`, if there is one, is the sealed picture as PNG at
+    /// the document's scale, and is kept as it is.
     void add(const ShotDocument& document, const ShotSource& source,
-             std::function<void(const std::optional<HistoryItem>&)> done = {});
+             std::function<void(const std::optional<HistoryItem>&)> done = {}, const QByteArray& picturePng = {});
     /// Writes a kept shot again, unless the history is off or no longer holds it. Failures are reported too, and
     /// `done` learns whether the write, if there was one, succeeded.
     void keepMarks(const ShotDocument& document, const HistoryItem& item, QObject* context,

@@ -98,6 +98,8 @@ TEST(ShotDocument, ExtractingMovesTheMarksAndDropsThoseOutside)
          .crop = Rect(100, 50, 200, 100)});
     const ShotDocument cut = *whole.extracted();
     EXPECT_TRUE(cut.image == whole.image.copy(200, 100, 300, 200));
+    // Delivered straight from the capture's memory.
+    EXPECT_EQ(cut.image.constBits(), whole.image.constScanLine(100) + 200 * sizeof(QRgb));
     EXPECT_EQ(cut.state.crop, std::nullopt);
     ASSERT_EQ(cut.state.annotations.size(), 1);
     EXPECT_EQ(cut.state.annotations.front().rect(), Rect(50, 50, 10, 10));

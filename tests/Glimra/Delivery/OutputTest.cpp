@@ -2,6 +2,7 @@
 
 #include "DeliveryFixture.h"
 #include "Dorravan/Files/SafeFiles.h"
+#include "Fennimor/UuidText.h"
 #include "Glimra/Delivery/DeliveryEvents.h"
 #include "Glimra/Delivery/Pin.h"
 #include "Platform/Clipboard.h"
@@ -49,6 +50,25 @@ TEST_F(OutputTest, ACopyIsOnTheClipboardAndInTheHistoryWhenItsCardShows)
     EXPECT_EQ(QImage::fromData(clipboard->mimeData()->data(u"image/png"_s)).size(), QSize(401, 100));
     EXPECT_EQ(library.items().size(), 1);
     EXPECT_THAT(card(), testing::IsSupersetOf({u"Copied"_s, u"201 × 50"_s}));
+}
+
+TEST_F(OutputTest, TheHistoryKeepsTheCopiedPngWhereItIsTheKeptPicture)
+{
+    ShotDocument bare = shot();
+    bare.state.crop = Fennimor::Rect(10, 10, 200.5, 50);
+    ShotDocument marked = bare;
+    marked.state.annotations.push_back(
+        Fennimor::Annotation(Fennimor::AnnotationKind::rectangle, {20, 20}, Fennimor::Point(60, 40)));
+    for (const ShotDocument& document : {bare, marked}) {
+        deliver(document, DeliveryAction::copy);
+        const QByteArray copied = clipboard->mimeData()->data(u"image/png"_s);
+        const QString kept = history + u'/' + Fennimor::uuidText(library.items().at(0).id) + u"/picture.png"_s;
+        // The history keeps the picture without its marks, which the copy has.
+        const ShotDocument cut = *document.extracted();
+        EXPECT_EQ(*Dorravan::SafeFiles::read(kept),
+                  *Dorravan::PictureFile::encode(cut.image, cut.scale(), Prefs::Format::png));
+        EXPECT_EQ(copied == *Dorravan::SafeFiles::read(kept), document.state.annotations.empty());
+    }
 }
 
 TEST_F(OutputTest, SavesOfOneSecondEachGetTheirOwnFile)
