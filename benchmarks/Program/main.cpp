@@ -1,5 +1,6 @@
 // The real program on a busy 4K desktop, timed from outside.
 
+#include "Floors.h"
 #include "ProcessFacts.h"
 #include "benchmarks/support/Screens.h"
 #include "benchmarks/support/Targets.h"
@@ -22,13 +23,29 @@ namespace {
 
 constexpr QRect selection(80, 80, 3680, 1880);
 
+/// The monitors of the desktop: one 4K, one twice as wide, or two 4K ones side by side.
+enum class Layout { ultraHd, wide, twoUltraHd };
+
 TestDesktop* desktop = nullptr;
 int desktopScale = 2;
+Layout layout = Layout::ultraHd;
 std::optional<RunningGlimra> glimra;
+
+QSize desktopSize()
+{
+    const QSize ultraHd = Bench::Screens::ultraHd;
+    return layout == Layout::ultraHd ? ultraHd : QSize(2 * ultraHd.width(), ultraHd.height());
+}
+
+/// The display that a whole-screen capture takes, in the desktop's pixels.
+QRect firstDisplay()
+{
+    return layout == Layout::twoUltraHd ? QRect({}, Bench::Screens::ultraHd) : QRect({}, desktopSize());
+}
 
 const QImage& wallpaper()
 {
-    static const QImage picture = Bench::Screens::busy(Bench::Screens::ultraHd, desktopScale);
+    static const QImage picture = Bench::Screens::busy(desktopSize(), desktopScale);
     return picture;
 }
 
@@ -232,6 +249,44 @@ void screenSaveAfterAnother(benchmark::State& state, double pause)
 // Longer than a card stays.
 constexpr double restSeconds = 6;
 
+/// How long the program waits without a capture before it gives back what keeps the next one quick. Its own is five
+/// minutes; the benchmark shortens it.
+constexpr int idleSeconds = 20;
+
+void readScreen(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+        state.SetIterationTime(Bench::secondsToReadScreen(desktop->x().link(), 5));
+}
+
+void deflate(benchmark::State& state, QRect area)
+{
+    for ([[maybe_unused]] auto _ : state)
+        state.SetIterationTime(Bench::secondsToDeflate(wallpaper().copy(area)));
+}
+
+/// Resident memory once the program has been idle for long enough to give memory back, and the overlay after that.
+void overlayAfterIdle(benchmark::State& state)
+{
+    glimra.reset();
+    desktop->setVariable(u"GLIMRA_IDLE_SECONDS"_s, QString::number(idleSeconds));
+    relaunch();
+    for ([[maybe_unused]] auto _ : state) {
+        timeOverlay();
+        desktop->await("the overlay", [] { return glimra->showsOverlay(); });
+        desktop->keyboard().press("Escape");
+        QTest::qWait((idleSeconds + restSeconds) * 1000);
+        settle(1);
+        state.counters["resident"] = residentMebibytes();
+        state.SetIterationTime(timeOverlay());
+        desktop->await("the overlay", [] { return glimra->showsOverlay(); });
+        desktop->keyboard().press("Escape");
+    }
+    glimra.reset();
+    desktop->setVariable(u"GLIMRA_IDLE_SECONDS"_s, {});
+    relaunch();
+}
+
 /// Resident memory after launch, while the readings of ten shots run, and once they have ended.
 void footprint(benchmark::State& state, bool goesOn)
 {
@@ -294,7 +349,6 @@ void registerOverlay()
 {
     benchmark::RegisterBenchmark("grabWithQt", grabWithQt)->Iterations(3)->Repetitions(7);
     benchmark::RegisterBenchmark("firstOverlay", firstOverlay)->UseManualTime()->Iterations(1)->Repetitions(3);
-    benchmark::RegisterBenchmark("laterOverlay", laterOverlay)->UseManualTime()->Iterations(1)->Repetitions(11);
     Bench::Target("Hot key to overlay / QScreen::grabWindow", "laterOverlay", "grabWithQt", atMost(3));
     Bench::Target("Hot key to overlay: first after launch / later", "firstOverlay", "laterOverlay", atMost(3));
 }
@@ -342,6 +396,35 @@ void registerCard(int scale)
     }
 }
 
+/// Each path against what the machine can do at best, and what idling gives back.
+void registerFloors(const std::string& at, bool isOnlyFloors)
+{
+    benchmark::RegisterBenchmark("laterOverlay", laterOverlay)->UseManualTime()->Iterations(1)->Repetitions(11);
+    benchmark::RegisterBenchmark("readScreen", readScreen)->UseManualTime()->Iterations(1)->Repetitions(7);
+    benchmark::RegisterBenchmark("deflateSelection", [](benchmark::State& state) { deflate(state, selection); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(5);
+    benchmark::RegisterBenchmark("deflateDisplay", [](benchmark::State& state) { deflate(state, firstDisplay()); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(5);
+    benchmark::RegisterBenchmark("overlayAfterIdle", overlayAfterIdle)->UseManualTime()->Iterations(1)->Repetitions(3);
+    if (isOnlyFloors) {
+        registerTimed("copyQuiet", [](benchmark::State& state) { quietly(state, timeCopy); });
+        registerTimed("screenSaveLater", [](benchmark::State& state) { screenSaveAfterAnother(state, 3); });
+    }
+    Bench::Target("Hot key to overlay / one xcb_shm_get_image of the screen" + at, "laterOverlay", "readScreen",
+                  atMost(5));
+    Bench::Target("Return to PNG read by xclip / one deflate of it on one thread" + at, "copyQuiet", "deflateSelection",
+                  atMost(2.5));
+    Bench::Target("Ctrl+Shift+3 and Ctrl+S to PNG on disk / one deflate of it on one thread" + at, "screenSaveLater",
+                  "deflateDisplay", atMost(3.5));
+    Bench::Target("Resident MiB after the idle time" + at, "overlayAfterIdle:resident", atMost(60));
+    Bench::Target("Hot key to overlay, first after the idle time / a warm one" + at, "overlayAfterIdle", "laterOverlay",
+                  atMost(2));
+}
+
 /// Memory, and copies and saves with and without readings beside them.
 void registerDelivery(int scale)
 {
@@ -369,17 +452,29 @@ void registerDelivery(int scale)
     }
 }
 
-/// Runs this program again for each scale, one desktop each.
-int runEachScale(const char* self, int argc, char** argv)
+constexpr std::string_view layoutOption = "--layout=";
+constexpr std::string_view scaleOption = "--scale=";
+
+/// Runs this program again for each scale of a 4K desktop, then on a wide one and on two monitors, one desktop each.
+int runEachDesktop(const char* self, int argc, char** argv)
 {
     QStringList arguments;
     for (int index = 1; index < argc; ++index)
         arguments << QString::fromLocal8Bit(argv[index]);
+    struct Run {
+        const char* title;
+        const char* layout;
+        int scale;
+    };
     int status = EXIT_SUCCESS;
-    for (const int scale : {2, 1}) {
-        std::printf("At scale %d\n", scale);
+    for (const auto& [title, layout, scale] :
+         {Run{"3840x2160 at scale 2", "ultraHd", 2}, Run{"3840x2160 at scale 1", "ultraHd", 1},
+          Run{"7680x2160 at scale 1", "wide", 1}, Run{"two 3840x2160 monitors at scale 1", "twoUltraHd", 1}}) {
+        std::printf("On %s\n", title);
         std::fflush(stdout);
-        if (QProcess::execute(QString::fromLocal8Bit(self), QStringList(arguments) << u"--scale=%1"_s.arg(scale)) != 0)
+        const QStringList options{QString::fromLatin1(layoutOption) + QLatin1StringView(layout),
+                                  QString::fromLatin1(scaleOption) + QString::number(scale)};
+        if (QProcess::execute(QString::fromLocal8Bit(self), arguments + options) != 0)
             status = EXIT_FAILURE;
     }
     return status;
@@ -389,28 +484,39 @@ int runEachScale(const char* self, int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    constexpr std::string_view scaleOption = "--scale=";
     const auto last = std::string_view(argc > 1 ? argv[argc - 1] : "");
-    if (!last.starts_with(scaleOption))
-        return runEachScale(argv[0], argc, argv);
+    if (!last.starts_with(scaleOption) || argc < 3)
+        return runEachDesktop(argv[0], argc, argv);
     const int scale = std::stoi(std::string(last.substr(scaleOption.size())));
+    const auto layoutName = std::string_view(argv[argc - 2]).substr(layoutOption.size());
     desktopScale = scale;
-    --argc;
+    layout = layoutName == "wide" ? Layout::wide : layoutName == "twoUltraHd" ? Layout::twoUltraHd : Layout::ultraHd;
+    argc -= 2;
 
     const PrivateHome home;
-    TestDesktop busyDesktop({.size = Bench::Screens::ultraHd, .scale = qreal(scale), .tray = TrayKind::statusNotifier});
+    DesktopOptions options{.size = desktopSize(), .scale = qreal(scale), .tray = TrayKind::statusNotifier};
+    if (layout == Layout::twoUltraHd) {
+        const QRect left({}, Bench::Screens::ultraHd);
+        options.monitors = {{left, qreal(scale)}, {left.translated(left.width(), 0), qreal(scale)}};
+    }
+    TestDesktop busyDesktop(options);
     desktop = &busyDesktop;
     desktop->setWallpaper(wallpaper());
     // Like a tray's bar: the server paints it, and its program never draws on it.
-    const ForeignWindow bar(busyDesktop, {.geometry = {0, 0, Bench::Screens::ultraHd.width(), 28 * scale},
+    const ForeignWindow bar(busyDesktop, {.geometry = {0, 0, desktopSize().width(), 28 * scale},
                                           .colour = QColor(0x2b, 0x2f, 0x36),
                                           .isManaged = false});
     relaunch();
-    if (scale == 2)
+    const std::string at = ", " + std::string(layoutName) + " at scale " + std::to_string(scale);
+    const bool isUltraHd = layout == Layout::ultraHd;
+    if (isUltraHd && scale == 2)
         registerOverlay();
-    registerPace(scale);
-    registerCard(scale);
-    registerDelivery(scale);
+    if (isUltraHd) {
+        registerPace(scale);
+        registerCard(scale);
+        registerDelivery(scale);
+    }
+    registerFloors(at, !isUltraHd);
     const int status = Bench::run(argc, argv);
     glimra.reset();
     return status;
