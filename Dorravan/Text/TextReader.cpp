@@ -161,6 +161,11 @@ void warmUp()
     std::ignore = read(blank, 1, Codes::read);
 }
 
+void unload()
+{
+    EnginePool::shared().empty();
+}
+
 void rest()
 {
     EnginePool::shared().renew();

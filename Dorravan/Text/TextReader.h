@@ -55,6 +55,10 @@ Result<Reading> read(QImage picture, double scale, Codes codes, const Fennimor::
 /// Loads the recogniser, so that the first real reading does not wait for it. Blocks like `read`.
 void warmUp();
 
+/// Unloads the recogniser, unless a reading runs; the next reading loads it again. Call it when no reading is expected
+/// for a long while.
+void unload();
+
 /// Lets go of what the readings so far left in the recogniser, which stays loaded. Call it when no reading is
 /// expected soon; it does nothing while one runs. Blocks like `read`.
 void rest();

@@ -53,6 +53,7 @@ OverlayController::OverlayController(Platform::ScreenCapture& screen)
 {
     connect(&screen_, &Platform::ScreenCapture::displaysChanged, this, &OverlayController::screensChanged);
     prepareForDisplays();
+    awaitIdleness();
 }
 
 OverlayController::~OverlayController() = default;
@@ -100,6 +101,7 @@ void OverlayController::close()
         panel.setContent(nullptr);
     }
     ended->focusBefore.giveBack();
+    awaitIdleness();
 }
 
 void OverlayController::finishOrClose()
@@ -115,6 +117,23 @@ void OverlayController::finishOrClose()
 bool OverlayController::isRunning() const
 {
     return session_ || scroll_;
+}
+
+Platform::Duration OverlayController::idleTime()
+{
+    constexpr auto usual = 5min;
+    bool isSet = false;
+    const int seconds = qEnvironmentVariableIntValue("GLIMRA_IDLE_SECONDS", &isSet);
+    return isSet && seconds > 0 ? Platform::Duration(std::chrono::seconds(seconds)) : Platform::Duration(usual);
+}
+
+void OverlayController::awaitIdleness()
+{
+    // Closing a capture that runs by then starts the wait again.
+    idleness_.start(idleTime(), [this] {
+        if (!isRunning())
+            emit idle();
+    });
 }
 
 QList<OverlayView*> OverlayController::views() const
@@ -247,7 +266,10 @@ void OverlayController::startScrolling(const QRectF& area, const Platform::Displ
     ShotSource source{.app = session_->frontApp};
     close();
     scroll_ = new ScrollCapture(screen_, area, still, std::move(source), this);
-    connect(scroll_, &ScrollCapture::ended, this, [this] { scroll_ = nullptr; });
+    connect(scroll_, &ScrollCapture::ended, this, [this] {
+        scroll_ = nullptr;
+        awaitIdleness();
+    });
 }
 
 void OverlayController::countFirstRunDone()

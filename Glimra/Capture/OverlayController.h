@@ -2,6 +2,7 @@
 
 #include "Glimra/Capture/Overlay/OverlayView.h"
 #include "Glimra/Common/Panels/OverlayPanel.h"
+#include "Platform/Clock.h"
 
 #include <variant>
 
@@ -33,6 +34,8 @@ public:
     void finishOrClose();
 
     bool isRunning() const;
+    /// How long after a capture `idle()` comes: five minutes, or the seconds in `GLIMRA_IDLE_SECONDS`.
+    static Platform::Duration idleTime();
     /// One for each display, once the stills are there.
     QList<OverlayView*> views() const;
     /// The one that took over from the overlays, or null.
@@ -43,6 +46,8 @@ signals:
     void permissionMissing();
     /// A shot was finished, or an area went to text reading.
     void shotTaken();
+    /// No capture has run for `idleTime()`.
+    void idle();
 
 private:
     struct Session;
@@ -66,11 +71,13 @@ private:
     void watch();
     void screensChanged();
     void reclaimKey();
+    void awaitIdleness();
 
     Platform::ScreenCapture& screen_;
     std::vector<std::unique_ptr<OverlayPanel>> panels_; ///< Hidden between captures.
     std::unique_ptr<Session> session_;
     ScrollCapture* scroll_ = nullptr; ///< A child, which removes itself once it has ended.
+    Platform::Delay idleness_;
 };
 
 } // namespace Glimra

@@ -6,6 +6,7 @@
 #include "Glimra/Delivery/Library.h"
 #include "Glimra/Delivery/Output.h"
 #include "Glimra/Delivery/Receipt.h"
+#include "Platform/Process/Memory.h"
 #include "Platform/SessionEvents.h"
 #include "Platform/Tray.h"
 
@@ -26,6 +27,13 @@ AppDelegate::AppDelegate(Platform::ScreenCapture& screen)
     connect(&overlay_, &OverlayController::shotTaken, this, [this] {
         if (firstRunWindow_)
             firstRunWindow_->close();
+    });
+    connect(&overlay_, &OverlayController::idle, this, [] {
+        // A reading that somebody waits for loads the recogniser again; the history's own are never in a hurry.
+        QThreadPool::globalInstance()->start([] {
+            Dorravan::TextReader::unload();
+            Platform::Memory::giveBack();
+        });
     });
     connect(&countdown_, &Countdown::finished, this, &AppDelegate::startAreaShot);
     connect(&Platform::Tray::shared(), &Platform::Tray::stateChanged, this, [](Platform::Tray::State state) {

@@ -75,6 +75,17 @@ void EnginePool::giveBack(std::unique_ptr<Engine> engine)
     waiting_.push_back(std::move(engine));
 }
 
+void EnginePool::empty()
+{
+    std::vector<std::unique_ptr<Engine>> idle;
+    {
+        const std::lock_guard lock(mutex_);
+        if (readings_ == 0)
+            idle = std::exchange(waiting_, {});
+    }
+    // Outside the lock: an engine takes a while to end.
+}
+
 void EnginePool::renew()
 {
     // As a reading, so that quitting waits for it.

@@ -31,6 +31,8 @@ public:
     /// Puts an engine that has read nothing in the place of those that wait, unless a reading runs. An engine keeps
     /// what the largest of its lines needed: after a few screens of text, some 15 MiB more than a fresh one.
     void renew();
+    /// Lets every waiting engine go, and with the last one the shared models, unless a reading runs.
+    void empty();
 
 private:
     EnginePool() = default;

@@ -52,6 +52,21 @@ TEST_F(OverlayControllerTest, SlowStillsBringCurtainsAndAreGivenUpAfterEightSeco
     EXPECT_TRUE(controller.isRunning());
 }
 
+TEST_F(OverlayControllerTest, IdlenessIsFiveMinutesWithoutACaptureRunning)
+{
+    const QSignalSpy idle(&controller, &OverlayController::idle);
+    start();
+    // Not while a capture runs: the wait starts again when it closes.
+    clock.advance(5min);
+    EXPECT_EQ(idle.count(), 0);
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(controller.isRunning());
+    clock.advance(4min + 59s);
+    EXPECT_EQ(idle.count(), 0);
+    clock.advance(1s);
+    EXPECT_EQ(idle.count(), 1);
+}
+
 TEST_F(OverlayControllerTest, AFailureIsReportedUnlessThePermissionIsWhatIsMissing)
 {
     const Testing::ExpectedWarnings log;
