@@ -115,7 +115,7 @@ std::vector<Stripe> stripesOf(const QImage& image, bool withAlpha)
     constexpr int mostStripes = 8;
     const qint64 rowBytes = 1 + qint64(image.width()) * (withAlpha ? 4 : 3);
     const qint64 count = std::clamp<qint64>(rowBytes * image.height() / leastStripeBytes, 1,
-                                            std::min<qint64>(mostStripes, image.height()));
+                                            std::clamp<qint64>(image.height(), 1, mostStripes));
     const int rowsEach = int((image.height() + count - 1) / count);
     std::vector<Stripe> stripes;
     for (int row = 0; row < image.height(); row += rowsEach)
@@ -191,6 +191,8 @@ bool isPng(QByteArrayView data)
 
 std::optional<QByteArray> encode(const QImage& image, const Resolution& resolution)
 {
+    if (image.isNull())
+        return std::nullopt;
     const bool withAlpha = Pixels::hasTransparency(image);
     // Room that is not written to costs nothing, whereas growing moves the file through fresh memory each time.
     constexpr qsizetype mostRoom = qsizetype(64) << 20;
