@@ -25,27 +25,28 @@ constexpr auto own = Compositor::windowManagers;
 
 /// Area shots, the same area again, pins and whole-screen shots that leave our windows out.
 class Stills : public testing::TestWithParam<Desk> {};
-INSTANTIATE_TEST_SUITE_P(
-    OnEachDesktop, Stills,
-    testing::Values(Desk{}, Desk{.compositor = Compositor::xcompmgr, .scale = 1.5},
-                    Desk{.compositor = Compositor::xcompmgr, .scale = 2}, Desk{.compositor = Compositor::picom},
-                    Desk{.windowManager = WindowManager::icewm}, Desk{.windowManager = WindowManager::xfwm4},
-                    Desk{.windowManager = WindowManager::xfwm4, .compositor = own},
-                    Desk{.windowManager = WindowManager::xfwm4, .compositor = own, .scale = 2},
-                    Desk{.windowManager = WindowManager::kwin},
-                    Desk{.windowManager = WindowManager::kwin, .compositor = own},
-                    Desk{.windowManager = WindowManager::mutter, .compositor = own},
-                    Desk{.windowManager = WindowManager::mutter, .compositor = own, .scale = 2},
-                    Desk{.windowManager = WindowManager::marco}, Desk{.windowManager = WindowManager::i3},
-                    Desk{.windowManager = WindowManager::i3, .compositor = Compositor::picom},
-                    Desk{.windowManager = WindowManager::fluxbox},
-                    Desk{.windowManager = WindowManager::fluxbox, .scale = 2}),
-    deskName);
+INSTANTIATE_TEST_SUITE_P(OnEachDesktop, Stills,
+                         testing::Values(Desk{}, Desk{.compositor = Compositor::xcompmgr, .scale = 1.5},
+                                         Desk{.compositor = Compositor::xcompmgr, .scale = 2},
+                                         Desk{.compositor = Compositor::picom},
+                                         Desk{.windowManager = WindowManager::icewm},
+                                         Desk{.windowManager = WindowManager::xfwm4},
+                                         Desk{.windowManager = WindowManager::xfwm4, .compositor = own},
+                                         Desk{.windowManager = WindowManager::xfwm4, .compositor = own, .scale = 2},
+                                         Desk{.windowManager = WindowManager::kwin},
+                                         Desk{.windowManager = WindowManager::kwin, .compositor = own},
+                                         Desk{.windowManager = WindowManager::mutter, .compositor = own},
+                                         Desk{.windowManager = WindowManager::mutter, .compositor = own, .scale = 2},
+                                         Desk{.windowManager = WindowManager::marco},
+                                         Desk{.windowManager = WindowManager::marco, .compositor = own},
+                                         Desk{.windowManager = WindowManager::i3},
+                                         Desk{.windowManager = WindowManager::i3, .compositor = Compositor::picom},
+                                         Desk{.windowManager = WindowManager::fluxbox},
+                                         Desk{.windowManager = WindowManager::fluxbox, .scale = 2}),
+                         deskName);
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_OnEachDesktop, Stills,
     testing::Values(
-        // The pin is in the next whole-screen shot.
-        Desk{.windowManager = WindowManager::marco, .compositor = own},
         // picom's shadow of the task bar lies on the wallpaper that this case expects in the whole-screen shot.
         Desk{.windowManager = WindowManager::icewm, .compositor = Compositor::picom}),
     deskName);
