@@ -182,11 +182,11 @@ bool showsCard()
 }
 
 /// Hot key to overlay about a second after a copy, while its card shows, or once the card has gone.
-void overlayAfterCopy(benchmark::State& state, bool whileCardShows, bool composited)
+void overlayAfterCopy(benchmark::State& state, bool whileCardShows, Compositor compositor)
 {
     // Well within the five seconds that a card stays.
     constexpr int cardMilliseconds = 1000;
-    desktop->setCompositor(composited ? Compositor::xcompmgr : Compositor::none);
+    desktop->setCompositor(compositor);
     for ([[maybe_unused]] auto _ : state) {
         timeCopy();
         desktop->await("the card", showsCard);
@@ -378,22 +378,32 @@ void registerPace(int scale)
                   atMost(1.2));
 }
 
-/// A capture while the last one's card still shows, and one after it has gone, with and without a compositor.
+/// A capture while the last one's card still shows, and one after it has gone, without a compositor, with one, and
+/// with one that fades windows in and out.
 void registerCard(int scale)
 {
+    struct Kind {
+        Compositor compositor;
+        std::string name;
+        std::string title;
+    };
     const std::string at = ", scale " + std::to_string(scale);
-    for (const bool composited : {false, true}) {
-        const std::string kind = composited ? "Composited" : "";
-        const std::string shown = "overlayBesideCard" + kind;
-        const std::string gone = "overlayAfterCard" + kind;
+    for (const auto& [compositor, name, title] :
+         {Kind{Compositor::none, "", ""}, Kind{Compositor::xcompmgr, "Composited", ", composited"},
+          Kind{Compositor::picom, "Faded", ", composited with fading"}}) {
+        const std::string shown = "overlayBesideCard" + name;
+        const std::string gone = "overlayAfterCard" + name;
         registerTimed(shown.c_str(),
-                      [composited](benchmark::State& state) { overlayAfterCopy(state, true, composited); });
+                      [compositor](benchmark::State& state) { overlayAfterCopy(state, true, compositor); });
         registerTimed(gone.c_str(),
-                      [composited](benchmark::State& state) { overlayAfterCopy(state, false, composited); });
-        Bench::Target(std::string("Hot key to overlay, the last card on the screen / after it has gone")
-                          + (composited ? ", composited" : "") + at,
-                      shown, gone, atMost(1.2));
+                      [compositor](benchmark::State& state) { overlayAfterCopy(state, false, compositor); });
+        Bench::Target("Hot key to overlay, the last card on the screen / after it has gone" + title + at, shown, gone,
+                      atMost(1.2));
     }
+    // A compositor that fades windows in and out starts to draw the overlay about as soon, with the card on the
+    // screen, as one that does not.
+    Bench::Target("Hot key to overlay beside the last card, composited with fading / without" + at,
+                  "overlayBesideCardFaded", "overlayBesideCardComposited", atMost(2));
 }
 
 /// Each path against what the machine can do at best, and what idling gives back.

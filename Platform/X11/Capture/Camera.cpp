@@ -30,6 +30,8 @@ void Camera::prepare(const QList<Display>& displays)
     for (const Display& display : displays)
         sizes.append(display.pixels().size());
     displayReader_.keepBuffersFor(sizes);
+    if (selectionOwner(compositorSelection(), link_->get()) != XCB_NONE)
+        beacons_.prepare(displays.size());
     // Filling memory for the first time costs many times what filling it again does.
     stills(displays, {});
 }
@@ -109,7 +111,7 @@ QRegion Camera::awaitTracesGone(const QList<Display>& displays, const Traces& tr
             if (const QRegion part = (ofPanels + ofClosed) & display.pixels(); !part.isEmpty())
                 places.append(part.begin()->center());
         }
-        awaitCompositor(*link_, places);
+        beacons_.awaitCompositor(places);
         return {};
     }
     // What a panel covered until now is uncovered now. What closed earlier has been watched since it closed, and only

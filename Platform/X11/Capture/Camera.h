@@ -2,6 +2,7 @@
 
 #include "Platform/Screen/Pictures.h"
 #include "Platform/X11/Capture/PixelReader.h"
+#include "Platform/X11/Capture/Repaint.h"
 #include "Platform/X11/Capture/RepaintWatch.h"
 #include "Platform/X11/Capture/Traces.h"
 
@@ -35,6 +36,7 @@ private:
     RepaintWatch& repaints_;
     std::shared_ptr<Link> link_ = std::make_shared<Link>();
     PixelReader displayReader_{link_};
+    Beacons beacons_{*link_};
 };
 
 } // namespace Platform::X11

@@ -10,9 +10,6 @@
 using namespace std::chrono_literals;
 
 namespace Platform::X11 {
-namespace {
-
-constexpr auto longestWait = 1500ms;
 
 /// A window above all others that the pointer does not notice. Without a colour it paints nothing.
 class Probe {
@@ -43,17 +40,32 @@ public:
 
     Q_DISABLE_COPY_MOVE(Probe)
 
-    /// Unlike a window that closes, one that leaves the screen is not faded out.
+    /// Unlike a window that opens or closes, one that moves is not faded in or out.
     void leave()
     {
         const int32_t farOutside = -16384;
         xcb_configure_window(link_, id_, XCB_CONFIG_WINDOW_X, &farOutside);
     }
 
+    /// Moves a probe of one pixel to the top of the stack at this place, in this colour.
+    void showAt(QPoint place, uint32_t colour)
+    {
+        xcb_change_window_attributes(link_, id_, XCB_CW_BACK_PIXEL, &colour);
+        const std::array<uint32_t, 3> values{static_cast<uint32_t>(place.x()), static_cast<uint32_t>(place.y()),
+                                             XCB_STACK_MODE_ABOVE};
+        xcb_configure_window(link_, id_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_STACK_MODE,
+                             values.data());
+        xcb_clear_area(link_, false, id_, 0, 0, 0, 0);
+    }
+
 private:
     xcb_connection_t* link_;
     xcb_window_t id_;
 };
+
+namespace {
+
+constexpr auto longestWait = 1500ms;
 
 uint32_t withinDepth(uint32_t pixel)
 {
@@ -157,7 +169,21 @@ QRegion awaitRepaintOfDesktop(Link& link, const QRegion& region, QuietWindows* q
     return uncoverAndAwaitRepaint(link, rootWindow(), parts, [&] { const Probe cover(link, ofPrograms, {}); }, quiet);
 }
 
-void awaitCompositor(Link& link, const QList<QPoint>& places)
+Beacons::Beacons(Link& link)
+    : link_(link)
+{}
+
+Beacons::~Beacons() = default;
+
+void Beacons::prepare(qsizetype count)
+{
+    constexpr QPoint farOutside(-16384, -16384);
+    while (probes_.size() < static_cast<size_t>(count))
+        probes_.emplace_back(link_, QRect(farOutside, farOutside), 0);
+    xcb_flush(link_.get());
+}
+
+void Beacons::awaitCompositor(const QList<QPoint>& places)
 {
     // A compositor handles events in order: once it shows a dot that came later, it has drawn what came before.
     // The colour is one that the screen is unlikely to have there now, or to have after a panel has gone.
@@ -166,18 +192,19 @@ void awaitCompositor(Link& link, const QList<QPoint>& places)
         QPoint place;
         uint32_t colour;
     };
+    prepare(places.size());
     QList<Dot> dots;
-    std::list<Probe> probes;
+    auto probe = probes_.begin();
     for (const QPoint place : places) {
-        dots.append({place, withinDepth(pixelAt(link, place) ^ scramble)});
-        probes.emplace_back(link, QRect(place, place), dots.last().colour);
+        dots.append({place, withinDepth(pixelAt(link_, place) ^ scramble)});
+        (probe++)->showAt(place, dots.last().colour);
     }
 
-    const auto shows = [&link](const Dot& dot) { return pixelAt(link, dot.place) == dot.colour; };
-    waitUntil(link, [&] { return std::ranges::all_of(dots, shows); });
-    for (Probe& probe : probes)
-        probe.leave();
-    waitUntil(link, [&] { return std::ranges::none_of(dots, shows); });
+    const auto shows = [this](const Dot& dot) { return pixelAt(link_, dot.place) == dot.colour; };
+    waitUntil(link_, [&] { return std::ranges::all_of(dots, shows); });
+    for (Probe& each : probes_)
+        each.leave();
+    waitUntil(link_, [&] { return std::ranges::none_of(dots, shows); });
 }
 
 } // namespace Platform::X11

@@ -6,6 +6,7 @@
 #include <QRegion>
 
 #include <functional>
+#include <list>
 
 namespace Platform::X11 {
 
@@ -29,7 +30,24 @@ QRegion uncoverAndAwaitRepaint(Link& link, xcb_window_t shows, const QList<Uncov
 /// paint.
 QRegion awaitRepaintOfDesktop(Link& link, const QRegion& region, QuietWindows* quiet = nullptr);
 
-/// Waits until the compositor has drawn everything that happened before, on the displays of these desktop pixels.
-void awaitCompositor(Link& link, const QList<QPoint>& places);
+class Probe;
+
+/// Dots of one pixel that show how far the compositor has drawn. They stay mapped far outside the screen between
+/// stills, since a compositor that fades windows in would have a new one take its fade to show.
+class Beacons {
+public:
+    explicit Beacons(Link& link);
+    ~Beacons();
+    Q_DISABLE_COPY_MOVE(Beacons)
+
+    /// Maps as many as there may be displays, so that they have faded in before a still needs them.
+    void prepare(qsizetype count);
+    /// Waits until the compositor has drawn everything that happened before, on the displays of these desktop pixels.
+    void awaitCompositor(const QList<QPoint>& places);
+
+private:
+    Link& link_;
+    std::list<Probe> probes_;
+};
 
 } // namespace Platform::X11
