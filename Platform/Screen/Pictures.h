@@ -36,6 +36,13 @@ struct WindowOnScreen {
     bool operator==(const WindowOnScreen&) const = default;
 };
 
+/// What a still showed of a window, for the parts of its frame that a window manager draws only on the screen.
+struct WindowSeen {
+    QRect pixels; ///< Where the window was, in the desktop's pixels.
+    QImage image; ///< The still there, `Format_RGB32`.
+    QRegion uncovered; ///< Where no other window lay over it, in the image's pixels.
+};
+
 /// The picture of one window, transparent outside its outline.
 struct WindowShot {
     QImage image;

@@ -53,8 +53,10 @@ public:
     /// One still per display, in their order. Panels stay invisible until the pixels are taken, also those that are
     /// shown in the meantime.
     virtual void stills(QObject* receiver, Handler<QList<DisplayStill>> done) = 0;
-    /// The window's own content with its frame, also where it is covered or off the screen.
-    virtual void shot(const WindowOnScreen& window, bool shadow, QObject* receiver, Handler<WindowShot> done) = 0;
+    /// The window's own content with its frame, also where it is covered or off the screen. Corners that the window
+    /// manager rounds only on the screen are clear where `seen` shows something other than the frame there.
+    virtual void shot(const WindowOnScreen& window, bool shadow, const WindowSeen& seen, QObject* receiver,
+                      Handler<WindowShot> done) = 0;
     /// Streams `still.pixelsOf(area)`, the area being in the display's own points.
     [[nodiscard]] virtual std::unique_ptr<FrameStream> stream(const DisplayStill& still, const QRectF& area,
                                                               FrameStream::Handlers handlers) = 0;

@@ -83,7 +83,8 @@ void FakeScreenCapture::stills(QObject* receiver, Handler<QList<DisplayStill>> d
     });
 }
 
-void FakeScreenCapture::shot(const WindowOnScreen& window, bool shadow, QObject* receiver, Handler<WindowShot> done)
+void FakeScreenCapture::shot(const WindowOnScreen& window, bool shadow, const WindowSeen& /*seen*/, QObject* receiver,
+                             Handler<WindowShot> done)
 {
     answerLater(receiver, [this, window, shadow, done = std::move(done)] {
         if (error || !windowsOnScreen.contains(window))

@@ -43,7 +43,7 @@ public:
     QList<Platform::WindowOnScreen> windows() const override { return windowsOnScreen; }
     std::optional<QString> frontApp() const override { return frontAppName; }
     void stills(QObject* receiver, Handler<QList<Platform::DisplayStill>> done) override;
-    void shot(const Platform::WindowOnScreen& window, bool shadow, QObject* receiver,
+    void shot(const Platform::WindowOnScreen& window, bool shadow, const Platform::WindowSeen& seen, QObject* receiver,
               Handler<Platform::WindowShot> done) override;
     std::unique_ptr<Platform::FrameStream> stream(const Platform::DisplayStill& still, const QRectF& area,
                                                   Platform::FrameStream::Handlers handlers) override;

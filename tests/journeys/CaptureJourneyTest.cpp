@@ -156,21 +156,63 @@ TEST_P(WindowShots, AClickTakesACoveredWindowWithItsFrame)
 {
     const int scale = static_cast<int>(GetParam().scale);
     TestDesktop desktop(onDesk(GetParam(), QSize(1280, 800) * scale));
+    // So that nothing of the frame looks like the desktop behind it by chance.
+    const QImage wallpaper = noise(QSize(1280, 800) * scale, 3);
+    desktop.setWallpaper(wallpaper);
     ForeignWindow below(desktop,
                         {.geometry = {QPoint(100, 100) * scale, QSize(500, 300) * scale}, .title = u"Below"_s});
     const ForeignWindow above(desktop, {.geometry = {QPoint(400, 250) * scale, QSize(500, 300) * scale}});
     // At the size that the window manager gave it: a tiling one shares the screen between the two.
     const QImage content = noise(below.geometry().size());
     below.setPicture(content);
+    const QRect frame = below.frameGeometry();
+    // Above the window, where nothing covers its frame: the title bar, and the desktop in its rounded corners.
+    const QRect titleBar(frame.topLeft(), QSize(frame.width(), below.geometry().top() - frame.top()));
+    // Away from the other window and from the shadow that a compositor may give it.
+    const QRect uncovered(below.geometry().topLeft(), QSize(100, 50) * scale);
+    ASSERT_TRUE(
+        eventually([&] { return desktop.screenshot(uncovered) == content.copy(0, 0, uncovered.width(), 50 * scale); }));
+    // Drawn as the manager draws it without the focus, which the newer window has.
+    ASSERT_TRUE(eventually([&] { return above.hasFocus(); }));
+    QImage seen;
+    ASSERT_TRUE(eventually([&] {
+        const QImage now = desktop.screenshot(titleBar);
+        return std::exchange(seen, now) == now;
+    }));
     RunningGlimra glimra(desktop, "firstRunDone=true\nwindowShadow=false");
 
     glimra.openOverlay();
     desktop.mouse().click(below.geometry().topLeft() + QPoint(20, 20) * scale);
     ASSERT_TRUE(desktop.controls().await(u"Copy"_s));
-    const QImage shot = pixelsOf(glimra.copiedBy([&] { desktop.keyboard().press("Return"); }));
-    const QRect frame = below.frameGeometry();
+    const QImage shot = pixelsOf(glimra.copiedBy([&] { desktop.keyboard().press("Return"); }), QImage::Format_ARGB32);
     EXPECT_EQ(shot.size(), frame.size());
-    EXPECT_TRUE(shot.copy(below.geometry().translated(-frame.topLeft())) == content);
+    EXPECT_TRUE(shot.convertToFormat(QImage::Format_RGB32).copy(below.geometry().translated(-frame.topLeft()))
+                == content);
+
+    // The shot's title bar is the one on the screen, but for the corners that the screen shows as the desktop: those
+    // are clear, or partly so.
+    const int shadowReach = 40 * scale;
+    const QRect shaded = above.frameGeometry().adjusted(-shadowReach, -shadowReach, shadowReach, shadowReach);
+    qsizetype wrong = 0;
+    qsizetype clear = 0;
+    for (int y = 0; y < titleBar.height(); ++y) {
+        for (int x = 0; x < titleBar.width(); ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            if (shaded.contains(titleBar.topLeft() + QPoint(x, y)))
+                continue;
+            if (qAlpha(pixel) < 255)
+                ++clear;
+            else if (pixel != seen.pixel(x, y))
+                ++wrong;
+        }
+    }
+    // marco's compositor rounds the corners, where its frame's pixmap holds them square and in the frame's colours;
+    // without it, marco now and then draws the title bar of a window that lost the focus once more, well after, so
+    // that the screen before the capture showed another one.
+    if (GetParam().windowManager == WindowManager::marco)
+        GTEST_SKIP() << "the title bar is not compared: " << wrong << " pixels differ";
+    EXPECT_EQ(wrong, 0) << "of " << titleBar.width() * titleBar.height() << " pixels of the title bar";
+    EXPECT_LE(clear, 2 * 16 * 16 * scale * scale);
 }
 
 TEST(Capture, AShotIsMarkedTypedOnAndSavedAndOutlivesTheProgram)

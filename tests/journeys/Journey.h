@@ -71,9 +71,9 @@ inline QImage noise(QSize size, quint32 seed = 1)
 }
 
 /// The pixels of a picture file, comparable with those of a screenshot.
-inline QImage pixelsOf(const QByteArray& file)
+inline QImage pixelsOf(const QByteArray& file, QImage::Format format = QImage::Format_RGB32)
 {
-    QImage image = QImage::fromData(file).convertToFormat(QImage::Format_RGB32);
+    QImage image = QImage::fromData(file).convertToFormat(format);
     image.setColorSpace({});
     return image;
 }

@@ -151,11 +151,24 @@ void OverlayView::takeWindow(const Platform::WindowOnScreen& window)
     windowRequest_ = std::make_unique<QObject>();
     hidePointerFeedback();
     updateModeBar();
-    screen_.shot(window, Prefs::shared().windowShadow(), windowRequest_.get(),
+    screen_.shot(window, Prefs::shared().windowShadow(), seenOf(window), windowRequest_.get(),
                  [this, window](std::error_code error, const Platform::WindowShot& shot) {
                      windowRequest_.release()->deleteLater();
                      didTakeWindow(window, error, shot);
                  });
+}
+
+Platform::WindowSeen OverlayView::seenOf(const Platform::WindowOnScreen& window) const
+{
+    const QPoint origin = still_.display().pixels().topLeft();
+    const QRect inStill = window.pixels.translated(-origin);
+    QRegion uncovered = QRegion(inStill) & still_.image.rect();
+    for (const Platform::WindowOnScreen& front : windows_) {
+        if (front.id == window.id)
+            break;
+        uncovered -= front.pixels.translated(-origin);
+    }
+    return {window.pixels, still_.image.copy(inStill), uncovered.translated(-inStill.topLeft())};
 }
 
 void OverlayView::didTakeWindow(const Platform::WindowOnScreen& window, std::error_code error,

@@ -112,6 +112,8 @@ private:
     Rect shotRect() const { return windowShot_ ? windowShot_->place : *selection_; }
 
     void takeWindow(const Platform::WindowOnScreen& window);
+    /// The still's pixels of the window, where the windows in front of it left it to be seen.
+    Platform::WindowSeen seenOf(const Platform::WindowOnScreen& window) const;
     void didTakeWindow(const Platform::WindowOnScreen& window, std::error_code error, const Platform::WindowShot& shot);
     void toggleShadow();
     void startMarking(Dorravan::ShotDocument document);

@@ -3,6 +3,7 @@
 #include "Platform/Screen/CaptureError.h"
 #include "Platform/X11/Capture/ClientWindows.h"
 #include "Platform/X11/Capture/Repaint.h"
+#include "Platform/X11/Capture/SeenFrame.h"
 #include "Platform/X11/Capture/WindowPixels.h"
 
 #include <QPainter>
@@ -61,7 +62,7 @@ Camera::Outcome<QList<DisplayStill>> Camera::stills(const QList<Display>& displa
     return {{}, std::move(result)};
 }
 
-Camera::Outcome<QImage> Camera::windowPicture(xcb_window_t client)
+Camera::Outcome<QImage> Camera::windowPicture(xcb_window_t client, const WindowSeen& seen)
 {
     xcb_connection_t* link = link_->get();
     const QList<TopLevel> stack = topLevels(link);
@@ -86,6 +87,10 @@ Camera::Outcome<QImage> Camera::windowPicture(xcb_window_t client)
         return {CaptureError::windowGone};
     if (!pixels.isComplete())
         return {CaptureError::unreadable};
+
+    // What the screen showed serves only for a window that has stayed where it was.
+    if (seen.pixels == body)
+        clearRoundedCorners(image, (QRegion(body) - desktopRect(client, link)).translated(-body.topLeft()), seen);
 
     if (const QRegion outside = QRegion(body) - shape; !outside.isEmpty()) {
         image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);

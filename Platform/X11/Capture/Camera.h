@@ -25,7 +25,7 @@ public:
     void prepare(const QList<Display>& displays);
     Outcome<QList<DisplayStill>> stills(const QList<Display>& displays, const Traces& traces);
     /// Transparent outside the window's outline.
-    Outcome<QImage> windowPicture(xcb_window_t client);
+    Outcome<QImage> windowPicture(xcb_window_t client, const WindowSeen& seen);
 
     /// Cuts short every wait, now and later. Any thread may call it.
     void interrupt() { link_->interrupt(); }

@@ -75,7 +75,8 @@ public:
         });
     }
 
-    void shot(const WindowOnScreen& window, bool shadow, QObject* receiver, Handler<WindowShot> done) override
+    void shot(const WindowOnScreen& window, bool shadow, const WindowSeen& seen, QObject* receiver,
+              Handler<WindowShot> done) override
     {
         const auto display = displayShowing(window.pixels, displays());
         if (!isPermitted() || !display) {
@@ -83,9 +84,9 @@ public:
             return answer<WindowShot>(receiver, std::move(done), {error});
         }
 
-        worker_.start([this, window, shadow, scale = display->scale, receiver = QPointer(receiver),
+        worker_.start([this, window, shadow, seen, scale = display->scale, receiver = QPointer(receiver),
                        done = std::move(done)]() mutable {
-            auto [error, image] = camera_->windowPicture(window.id);
+            auto [error, image] = camera_->windowPicture(window.id, seen);
             const QRectF place(window.frame.topLeft(), QSizeF(image.size()) / scale);
             WindowShot shot{std::move(image), scale, place};
             if (shadow && !error)

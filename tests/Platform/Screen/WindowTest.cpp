@@ -10,7 +10,7 @@ namespace {
 WindowShot shoot(ScreenCapture& capture, const WindowOnScreen& window, std::error_code expectedError = {})
 {
     Answer<WindowShot> answer;
-    capture.shot(window, false, &answer, answer.handler());
+    capture.shot(window, false, {}, &answer, answer.handler());
     WindowShot shot = answer.await();
     EXPECT_EQ(answer.error, expectedError);
     return shot;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/Screen/Pictures.h"
+
+namespace Platform::X11 {
+
+/// Clears the top corners that a window manager rounds only as it composites. Its frame's pixmap holds the frame drawn
+/// over black there, where the screen showed what lay behind: those pixels keep their colour, as the frame would have
+/// it over nothing, and become as transparent as they were dark. `decoration` is the frame less the window, in the
+/// picture's pixels, and the picture lies at `seen.pixels`.
+void clearRoundedCorners(QImage& picture, const QRegion& decoration, const WindowSeen& seen);
+
+} // namespace Platform::X11
