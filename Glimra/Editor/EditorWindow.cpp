@@ -248,21 +248,31 @@ void EditorWindow::showEvent(QShowEvent* event)
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A window on screen has its frame, which may take more or less room than was assumed for it. On a busy desktop
-    // the frame can come after the first picture, with the manager's move of the window.
+    // the frame can come after the first picture, with the manager's move of the window, and a manager that places
+    // windows itself (fluxbox) may move it once more after our fit: it is fitted again until it lies in the room.
     const bool mayBeFramed = event->type() == QEvent::Expose || event->type() == QEvent::Move;
     if (watched == windowHandle() && mayBeFramed && unframedFit_ && frameGeometry() != geometry()) {
-        fitScreen(*std::exchange(unframedFit_, std::nullopt));
+        const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+        const bool fits = screen && screen->availableGeometry().contains(frameGeometry());
+        // The first fit with the real frame is always made; it asks for nothing when the window already fits.
+        const bool isDone = framedFits_ > 0 && (fits || framedFits_ >= mostFramedFits);
+        if (isDone || !fitScreen(*unframedFit_)) {
+            unframedFit_.reset();
+            framedFits_ = 0;
+        } else {
+            ++framedFits_;
+        }
     }
     return AppWindow::eventFilter(watched, event);
 }
 
-void EditorWindow::fitScreen(Placement placement)
+bool EditorWindow::fitScreen(Placement placement)
 {
     const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
     if (!screen)
         screen = this->screen();
     if (!screen)
-        return;
+        return false;
     const QRect room = screen->availableGeometry();
     QRect window = geometry();
     const QRect withFrame = frameGeometry();
@@ -277,8 +287,10 @@ void EditorWindow::fitScreen(Placement placement)
         window.moveCenter(room.center() + QPoint(frame.left() - frame.right(), frame.top() - frame.bottom()) / 2);
     }
     const QRect fit = fitted(window, frame, room);
-    if (fit != geometry())
-        setGeometry(fit);
+    if (fit == geometry())
+        return false;
+    setGeometry(fit);
+    return true;
 }
 
 // A window manager that tiles gives each window its share of the screen, whatever the window's smallest size: a third

@@ -63,7 +63,8 @@ private:
     void replaceShot(std::function<void()> replace);
     enum class Placement { kept, centred };
     /// Keeps the window and its frame within the screen's free area, and lets the smallest size give way to it.
-    void fitScreen(Placement placement);
+    /// Returns whether it asked for another place or size.
+    bool fitScreen(Placement placement);
     void floatIfTiled();
     void saveFrame();
 
@@ -80,6 +81,9 @@ private:
     bool mayClose_ = false;
     /// How to fit the window again once the window manager has framed it.
     std::optional<Placement> unframedFit_;
+    /// Fits made since the frame came; a manager that keeps moving the window elsewhere has the last word after these.
+    int framedFits_ = 0;
+    static constexpr int mostFramedFits = 3;
     bool hasAskedToFloat_ = false;
 };
 
