@@ -6,7 +6,6 @@
 #include <QScopedValueRollback>
 
 #include <cstring>
-#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -31,13 +30,6 @@ uint16_t maskOf(Qt::KeyboardModifiers modifiers)
            | (modifiers.testFlag(Qt::ControlModifier) ? XCB_MOD_MASK_CONTROL : 0)
            | (modifiers.testFlag(Qt::AltModifier) ? altMask : 0)
            | (modifiers.testFlag(Qt::MetaModifier) ? superMask : 0);
-}
-
-std::chrono::nanoseconds monotonicNow()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 QString keeperProgram()
@@ -69,12 +61,11 @@ KeyGrabs::KeyGrabs()
             readReports();
     });
     connect(&keeper_, &QProcess::finished, this, [this] {
-        static int restarts = 0;
         const bool wereHeld = !held_.empty();
         held_.clear();
         if (std::exchange(holding_, std::nullopt))
             emit handedOver();
-        if (wereHeld && restarts++ < keeperRestarts)
+        if (wereHeld && restarts_++ < keeperRestarts)
             emit layoutChanged();
     });
 }
@@ -285,7 +276,7 @@ void KeyGrabs::take(const std::vector<std::pair<Report, std::vector<uint8_t>>>& 
         std::any_of(reports.begin() + static_cast<std::ptrdiff_t>(index), reports.end(), [&](const auto& later) {
             return later.first.kind == Report::Kind::expired && later.first.stroke == report.stroke;
         });
-    const auto age = monotonicNow() - std::chrono::nanoseconds(report.pressedAt);
+    const auto age = std::chrono::nanoseconds(Keeper::monotonicNow() - report.pressedAt);
     if (isExpired || age >= Keeper::longestHold) {
         if (chord.holds != 0 && !isExpired)
             send({.kind = Request::Kind::release, .stroke = report.stroke});

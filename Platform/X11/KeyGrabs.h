@@ -76,6 +76,7 @@ private:
     Keymap keymap_;
     bool isKeymapStale_ = false;
     QProcess keeper_;
+    int restarts_ = 0;
     QByteArray unread_;
     bool isAwaitingGrab_ = false;
     /// In the order the keeper was told of them.

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <utility>
 
 namespace Platform::Keeper {
@@ -18,14 +17,6 @@ constexpr uint16_t chordMask = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_M
 
 /// A window that our program mapped a moment ago may not be viewable yet for the server: ask again this often.
 constexpr std::chrono::milliseconds handOverRetry(5);
-
-int64_t monotonicNow()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    constexpr int64_t nanosecondsPerSecond = 1'000'000'000;
-    return now.tv_sec * nanosecondsPerSecond + now.tv_nsec;
-}
 
 bool succeeded(xcb_connection_t* link, xcb_void_cookie_t cookie)
 {

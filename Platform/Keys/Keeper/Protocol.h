@@ -68,6 +68,13 @@ struct Report {
     int64_t pressedAt = 0;
 };
 
+/// The time of `Report::pressedAt`: the monotonic clock, which both processes share.
+inline int64_t monotonicNow()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 /// The keeper's program, found beside the program that starts it or where it is installed.
 constexpr const char* programName = "glimra-keys";
 
