@@ -22,6 +22,21 @@ QImage page(const QString& text)
     return picture;
 }
 
+/// Two programs' windows, each with words of its own to find.
+struct TwoPages {
+    explicit TwoPages(const TestDesktop& desktop)
+        : report(desktop, {.geometry = {100, 100, 500, 300},
+                           .picture = page(u"Quarterly invoice for March"_s),
+                           .title = u"Quarterly report"_s})
+        , garden(
+              desktop,
+              {.geometry = {700, 100, 500, 300}, .picture = page(u"Roses and tulips in bloom"_s), .title = u"Garden"_s})
+    {}
+
+    const ForeignWindow report;
+    const ForeignWindow garden;
+};
+
 int redPixels(const QImage& image)
 {
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
@@ -32,12 +47,7 @@ int redPixels(const QImage& image)
 TEST(Editor, AKeptShotIsFoundByAWordInItAndItsMarkIsStillAMark)
 {
     TestDesktop desktop(forJourney({.size = {1400, 900}}));
-    const ForeignWindow report(desktop, {.geometry = {100, 100, 500, 300},
-                                         .picture = page(u"Quarterly invoice for March"_s),
-                                         .title = u"Quarterly report"_s});
-    const ForeignWindow garden(
-        desktop,
-        {.geometry = {700, 100, 500, 300}, .picture = page(u"Roses and tulips in bloom"_s), .title = u"Garden"_s});
+    const TwoPages pages(desktop);
     RunningGlimra glimra(desktop);
     // Focus moves in its own time: keys wait for it.
     const auto hasFocus = [&](const QString& name) {
@@ -157,12 +167,7 @@ TEST(Editor, MarksThatTheHistoryCannotWriteKeepTheWindowOpenWithTheQuestion)
 TEST(Editor, AShotWhosePictureCannotBeReadSaysSoAtEachClickAndTheShownOneStaysShown)
 {
     TestDesktop desktop(forJourney({.size = {1400, 900}}));
-    const ForeignWindow report(desktop, {.geometry = {100, 100, 500, 300},
-                                         .picture = page(u"Quarterly invoice for March"_s),
-                                         .title = u"Quarterly report"_s});
-    const ForeignWindow garden(
-        desktop,
-        {.geometry = {700, 100, 500, 300}, .picture = page(u"Roses and tulips in bloom"_s), .title = u"Garden"_s});
+    const TwoPages pages(desktop);
     QString shot;
     {
         RunningGlimra glimra(desktop);
