@@ -269,7 +269,7 @@ void KeyGrabs::take(const std::vector<std::pair<Report, std::vector<uint8_t>>>& 
     if (found == held_.end())
         return;
     const auto& [chord, shortcut] = *found;
-    stroke_ = Stroke{.keycode = chord.keycode, .pressedAt = report.time};
+    stroke_ = Keeper::KeyStroke{.keycode = chord.keycode, .pressedAt = report.time};
 
     // A hot key that we could only see after the keeper let its keys go on was not for us: they went elsewhere.
     const bool isExpired =
@@ -286,13 +286,6 @@ void KeyGrabs::take(const std::vector<std::pair<Report, std::vector<uint8_t>>>& 
         holding_ = report.stroke;
     // The receiver may change the grabs.
     emit pressed(Shortcut(shortcut));
-}
-
-bool KeyGrabs::Stroke::isRepeatedBy(const xcb_key_press_event_t& press) const
-{
-    // A repeat is a release and a press with one time stamp; so are two strokes that a program sends in one go.
-    constexpr xcb_timestamp_t shortestRepeatDelay = 50;
-    return press.detail == keycode && releasedAt == press.time && press.time - pressedAt >= shortestRepeatDelay;
 }
 
 bool KeyGrabs::filter(const xcb_generic_event_t& event)

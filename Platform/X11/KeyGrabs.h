@@ -52,15 +52,6 @@ signals:
     void layoutChanged();
 
 private:
-    /// The last hot key, which may still be down.
-    struct Stroke {
-        xcb_keycode_t keycode = 0;
-        xcb_timestamp_t pressedAt = 0;
-        std::optional<xcb_timestamp_t> releasedAt;
-
-        bool isRepeatedBy(const xcb_key_press_event_t& press) const;
-    };
-
     std::vector<Keeper::Chord> chordsOf(const Shortcut& shortcut, bool holds) const;
     bool startKeeper();
     /// Answers for each chord whether the keeper holds it now.
@@ -81,7 +72,7 @@ private:
     bool isAwaitingGrab_ = false;
     /// In the order the keeper was told of them.
     std::vector<std::pair<Keeper::Chord, Shortcut>> held_;
-    std::optional<Stroke> stroke_;
+    std::optional<Keeper::KeyStroke> stroke_;
     std::optional<uint32_t> holding_;
     EventFilter filter_;
 };

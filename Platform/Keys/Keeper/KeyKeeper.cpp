@@ -162,19 +162,12 @@ void KeyKeeper::ungrab(const Chord& chord) const
         xcb_ungrab_key(link_, chord.keycode, root_, chord.mask | locks);
 }
 
-bool KeyKeeper::Stroke::isRepeatedBy(const xcb_key_press_event_t& press) const
-{
-    // A repeat is a release and a press with one time stamp; so are two strokes that a program sends in one go.
-    constexpr xcb_timestamp_t shortestRepeatDelay = 50;
-    return press.detail == keycode && releasedAt == press.time && press.time - pressedAt >= shortestRepeatDelay;
-}
-
 void KeyKeeper::keyPressed(const xcb_key_press_event_t& event)
 {
     // Only our grabs bring keys here, and each has stopped the keyboard and the pointer.
-    if (stroke_ && stroke_->isRepeatedBy(event)) {
+    if (stroke_ && stroke_->key.isRepeatedBy(event)) {
         // Kept from the window that the hot key opened, where a held 4 would choose a mode.
-        stroke_->releasedAt.reset();
+        stroke_->key.releasedAt.reset();
         if (!stroke_->holdsUntil)
             letGo();
         return;
@@ -187,7 +180,7 @@ void KeyKeeper::keyPressed(const xcb_key_press_event_t& event)
         return;
     }
     // The keys of the stroke before, if still stopped, now belong to this one.
-    stroke_ = Stroke{.serial = ++lastSerial_, .keycode = event.detail, .pressedAt = event.time};
+    stroke_ = Stroke{.serial = ++lastSerial_, .key = {.keycode = event.detail, .pressedAt = event.time}};
     xcb_window_t focus = XCB_NONE;
     if (xcb_get_input_focus_reply_t* answer = xcb_get_input_focus_reply(link_, xcb_get_input_focus(link_), nullptr)) {
         focus = answer->focus;
@@ -207,8 +200,8 @@ void KeyKeeper::keyPressed(const xcb_key_press_event_t& event)
 
 void KeyKeeper::keyReleased(const xcb_key_release_event_t& event)
 {
-    if (stroke_ && stroke_->keycode == event.detail)
-        stroke_->releasedAt = event.time;
+    if (stroke_ && stroke_->key.keycode == event.detail)
+        stroke_->key.releasedAt = event.time;
 }
 
 bool KeyKeeper::tryToHandOver()

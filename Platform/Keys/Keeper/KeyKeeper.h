@@ -27,18 +27,14 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    /// The last hot key, which may still be down.
+    /// The last hot key, and what becomes of the keys after it.
     struct Stroke {
         uint32_t serial = 0;
-        xcb_keycode_t keycode = 0;
-        xcb_timestamp_t pressedAt = 0;
-        std::optional<xcb_timestamp_t> releasedAt;
+        KeyStroke key;
         /// The keys are stopped for it until then.
         std::optional<Clock::time_point> holdsUntil;
         /// A window to hand them to, once it can have the focus.
         xcb_window_t handOverTo = XCB_NONE;
-
-        bool isRepeatedBy(const xcb_key_press_event_t& press) const;
     };
 
     bool readRequests();

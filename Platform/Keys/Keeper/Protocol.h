@@ -1,12 +1,14 @@
 #pragma once
 
 // What the program and its key keeper say to each other through the keeper's standard input and output: fixed-size
-// records in the machine's own byte order, since both ends are built together. The keeper has no Qt.
+// records in the machine's own byte order, since both ends are built together; and what both know of a hot key's
+// repeats. The keeper has no Qt.
 
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace Platform::Keeper {
 
@@ -66,6 +68,20 @@ struct Report {
     /// The server's time of the press, to know its repeats by.
     uint32_t time = 0;
     int64_t pressedAt = 0;
+};
+
+/// The last hot key, which may still be down.
+struct KeyStroke {
+    xcb_keycode_t keycode = 0;
+    xcb_timestamp_t pressedAt = 0;
+    std::optional<xcb_timestamp_t> releasedAt;
+
+    bool isRepeatedBy(const xcb_key_press_event_t& press) const
+    {
+        // A repeat is a release and a press with one time stamp; so are two strokes that a program sends in one go.
+        constexpr xcb_timestamp_t shortestRepeatDelay = 50;
+        return press.detail == keycode && releasedAt == press.time && press.time - pressedAt >= shortestRepeatDelay;
+    }
 };
 
 /// The time of `Report::pressedAt`: the monotonic clock, which both processes share.
