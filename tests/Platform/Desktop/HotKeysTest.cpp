@@ -57,7 +57,10 @@ protected:
         keyboard.press("F9");
         EXPECT_TRUE(eventually([this] { return pressed.contains(u"fence"); }));
         pressed.removeAll(u"fence"_s);
-        // A new layout is taken up one turn of the event loop later.
+        // The fence comes from the keeper, and may overtake a change of layout that comes on our own connection: once
+        // the server has answered there, one turn of the event loop reads the change, and the next takes it up.
+        X11::synchronize();
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         return std::exchange(pressed, {});
     }
