@@ -13,7 +13,8 @@ ForeignWindow::ForeignWindow(const TestDesktop& desktop, const Options& options)
 {
     describe(options);
     const uint32_t attributes[] = {options.colour.rgb(), !options.isManaged,
-                                   XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS};
+                                   XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS
+                                       | XCB_EVENT_MASK_FOCUS_CHANGE};
     xcb_change_window_attributes(client_.link(), id_, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
                                  attributes);
     if (!options.picture.isNull())
@@ -114,6 +115,22 @@ int ForeignWindow::clickCount()
     return clicks_;
 }
 
+bool ForeignWindow::believesItHasFocus()
+{
+    readEvents();
+    return believesItHasFocus_;
+}
+
+void ForeignWindow::noteFocus(const xcb_focus_in_event_t& event)
+{
+    // The focus moving within the window, or the pointer's focus, changes nothing; and while a grab lasts, the grab
+    // window is where the focus is taken to be.
+    if (event.detail == XCB_NOTIFY_DETAIL_INFERIOR || event.detail == XCB_NOTIFY_DETAIL_POINTER
+        || event.mode == XCB_NOTIFY_MODE_WHILE_GRABBED)
+        return;
+    believesItHasFocus_ = eventType(reinterpret_cast<const xcb_generic_event_t&>(event)) == XCB_FOCUS_IN;
+}
+
 void ForeignWindow::readEvents()
 {
     client_.synchronize();
@@ -122,6 +139,8 @@ void ForeignWindow::readEvents()
             keys_ << reinterpret_cast<const xcb_key_press_event_t&>(*event).detail;
         else if (eventType(*event) == XCB_BUTTON_PRESS)
             ++clicks_;
+        else if (eventType(*event) == XCB_FOCUS_IN || eventType(*event) == XCB_FOCUS_OUT)
+            noteFocus(reinterpret_cast<const xcb_focus_in_event_t&>(*event));
     }
 }
 

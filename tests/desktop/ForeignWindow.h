@@ -36,6 +36,9 @@ public:
     /// Raises it, and returns once it has the focus.
     void activate();
     bool hasFocus() const { return client_.focusWindow() == id_; }
+    /// What a toolkit that follows its focus events makes of them, those of grabs included, as GTK does: a grab that
+    /// another program takes, or the focus moving away, ends it.
+    bool believesItHasFocus();
 
     /// Takes the keyboard and the pointer, as an open menu does. False when someone else has either.
     bool grabInput();
@@ -50,11 +53,13 @@ public:
 private:
     void describe(const Options& options);
     void readEvents();
+    void noteFocus(const xcb_focus_in_event_t& event);
 
     XClient client_;
     xcb_window_t id_;
     QList<xcb_keycode_t> keys_;
     int clicks_ = 0;
+    bool believesItHasFocus_ = false;
 };
 
 } // namespace Testing

@@ -134,6 +134,11 @@ xcb_window_t XClient::focusWindow() const
     return answer ? answer->focus : xcb_window_t{XCB_NONE};
 }
 
+xcb_window_t XClient::activeWindow() const
+{
+    return readNumbers(root(), atom("_NET_ACTIVE_WINDOW"), link_).value(0, XCB_NONE);
+}
+
 QList<WindowInfo> XClient::windows() const
 {
     QList<WindowInfo> found;

@@ -53,6 +53,8 @@ public:
     /// The window manager's frame, or the window itself when it has none.
     xcb_window_t topLevelOf(xcb_window_t window) const;
     xcb_window_t focusWindow() const;
+    /// The window that the window manager counts as active (`_NET_ACTIVE_WINDOW`).
+    xcb_window_t activeWindow() const;
     /// Bottom first, the managed ones before the others.
     QList<WindowInfo> windows() const;
     QImage screenshot(const QRect& area) const;

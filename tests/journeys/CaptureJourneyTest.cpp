@@ -215,6 +215,86 @@ TEST_P(WindowShots, AClickTakesACoveredWindowWithItsFrame)
     EXPECT_LE(clear, 2 * 16 * 16 * scale * scale);
 }
 
+/// The window that the user works in keeps the focus while the overlay has the keys, for the window manager, for
+/// `_NET_ACTIVE_WINDOW` and for its own program, so that its shot shows it as the user saw it.
+class FocusedWindowShots : public testing::TestWithParam<Desk> {};
+INSTANTIATE_TEST_SUITE_P(OnEachDesktop, FocusedWindowShots, testing::ValuesIn(everyDesk()), deskName);
+
+TEST_P(FocusedWindowShots, AWindowIsShotFocusedAndKeepsTheFocusAfterwards)
+{
+    TestDesktop desktop(onDesk(GetParam(), {1280, 800}));
+    desktop.setWallpaper(noise({1280, 800}, 3));
+    ForeignWindow other(desktop, {.geometry = {700, 420, 400, 250}, .title = u"Other"_s});
+    ForeignWindow notes(desktop, {.geometry = {100, 100, 500, 300}, .title = u"Notes"_s});
+    const QImage content = noise(notes.geometry().size());
+    notes.setPicture(content);
+    notes.activate();
+    // Where the window manager has put it, once it shows there.
+    const QRect corner(QPoint(), QSize(100, 50));
+    ASSERT_TRUE(eventually(
+        [&] { return desktop.screenshot(corner.translated(notes.geometry().topLeft())) == content.copy(corner); }));
+    RunningGlimra glimra(desktop, "firstRunDone=true\nwindowShadow=false");
+    Keyboard& keyboard = desktop.keyboard();
+    const QRect frame = notes.frameGeometry();
+    const QRect titleBar(frame.topLeft(), QSize(frame.width(), notes.geometry().top() - frame.top()));
+    ASSERT_TRUE(notes.hasFocus());
+    ASSERT_TRUE(eventually([&] { return notes.believesItHasFocus(); }));
+    const xcb_window_t active = desktop.x().activeWindow();
+    QImage seen;
+    ASSERT_TRUE(eventually([&] {
+        const QImage now = desktop.screenshot(titleBar);
+        return std::exchange(seen, now) == now;
+    }));
+
+    const auto keepsTheFocus = [&] {
+        EXPECT_TRUE(eventually([&] { return notes.hasFocus(); }));
+        EXPECT_TRUE(eventually([&] { return notes.believesItHasFocus(); }));
+        EXPECT_TRUE(eventually([&] { return desktop.x().activeWindow() == active; }));
+    };
+    glimra.openOverlay();
+    desktop.mouse().click(notes.geometry().topLeft() + QPoint(20, 20));
+    ASSERT_TRUE(desktop.controls().await(u"Copy"_s));
+    EXPECT_TRUE(notes.hasFocus());
+    EXPECT_TRUE(notes.believesItHasFocus());
+    EXPECT_EQ(desktop.x().activeWindow(), active);
+    const QImage shot = pixelsOf(glimra.copiedBy([&] { keyboard.press("Return"); }), QImage::Format_ARGB32);
+    ASSERT_EQ(shot.size(), frame.size());
+    EXPECT_TRUE(shot.convertToFormat(QImage::Format_RGB32).copy(notes.geometry().translated(-frame.topLeft()))
+                == content);
+    // The corners that a compositor rounds are cleared in the shot, more or less: they tell nothing of the focus.
+    constexpr int cornerReach = 16;
+    qsizetype wrong = 0;
+    for (int y = 0; y < titleBar.height(); ++y) {
+        for (int x = 0; x < titleBar.width(); ++x) {
+            if (y < cornerReach && (x < cornerReach || x >= titleBar.width() - cornerReach))
+                continue;
+            if (shot.pixel(x, y) != seen.pixel(x, y))
+                ++wrong;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "of " << titleBar.width() * titleBar.height() << " pixels of the title bar";
+    desktop.await("the overlay to close", [&] { return !glimra.showsOverlay(); });
+    keepsTheFocus();
+    keyboard.press("7");
+    EXPECT_TRUE(eventually([&] { return notes.keysPressed().contains(keyboard.keycodeOf("7")); }));
+
+    // Typed at once, Esc waits for the overlay, and reaches it by another way than the keys typed once it shows.
+    keyboard.press("ctrl+shift+4");
+    keyboard.press("Escape");
+    // The keyboard is held from the hot key on until Esc has closed the overlay.
+    ASSERT_TRUE(eventually([&] {
+        if (!other.grabInput())
+            return false;
+        other.releaseInput();
+        return !glimra.showsOverlay();
+    }));
+    keepsTheFocus();
+    keyboard.press("8");
+    EXPECT_TRUE(eventually([&] { return notes.keysPressed().contains(keyboard.keycodeOf("8")); }));
+    for (const char* key : {"Return", "Escape"})
+        EXPECT_FALSE(notes.keysPressed().contains(keyboard.keycodeOf(key))) << key;
+}
+
 TEST(Capture, AShotIsMarkedTypedOnAndSavedAndOutlivesTheProgram)
 {
     TestDesktop desktop(forJourney());
