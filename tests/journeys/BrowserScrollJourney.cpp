@@ -1,11 +1,10 @@
+#include "Browser.h"
 #include "Journey.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
-
-#include <unistd.h>
 
 #include <csignal>
 
@@ -56,35 +55,6 @@ p { margin: 0 0 8px; }
            + "<footer>The end</footer><script>document.title = 'at 0';"
              "addEventListener('scroll', () => { document.title = 'at ' + Math.round(scrollY); });"
              "</script></body></html>\n";
-}
-
-QStringList browserOptions(const QString& profile, double scale)
-{
-    QStringList options{u"--no-first-run"_s,
-                        u"--disable-background-networking"_s,
-                        u"--disable-component-update"_s,
-                        u"--disable-sync"_s,
-                        u"--disable-quic"_s,
-                        u"--user-data-dir="_s + profile,
-                        u"--force-device-scale-factor="_s + QString::number(scale)};
-    // It refuses to run as root inside its sandbox; users are not root. The other keeps it from saying so in a bar.
-    if (geteuid() == 0)
-        options << u"--no-sandbox"_s << u"--test-type"_s;
-    return options;
-}
-
-/// The rectangle of the pixels of one colour.
-QRect extentOf(const QImage& screen, QRgb colour)
-{
-    QRect extent;
-    for (int y = 0; y < screen.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-        for (int x = 0; x < screen.width(); ++x) {
-            if ((row[x] | 0xff000000) == colour)
-                extent |= QRect(x, y, 1, 1);
-        }
-    }
-    return extent;
 }
 
 QImage keptPicture(const RunningGlimra& glimra)
