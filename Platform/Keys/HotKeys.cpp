@@ -69,6 +69,12 @@ void HotKeys::handKeysTo(WId window)
         grabs_->handOver(static_cast<xcb_window_t>(window));
 }
 
+void HotKeys::passKeysOn()
+{
+    if (grabs_)
+        grabs_->passOn();
+}
+
 void HotKeys::releaseKeys()
 {
     if (grabs_)

@@ -64,6 +64,9 @@ public:
     bool isHoldingKeys() const;
     /// They go to the window, which gets the input focus, and then `keysHandedOver`.
     void handKeysTo(WId window);
+    /// They go on to the window with the input focus, where a keyboard grab of ours waits for them; then
+    /// `keysHandedOver`.
+    void passKeysOn();
     /// They go on where the user sent them.
     void releaseKeys();
 

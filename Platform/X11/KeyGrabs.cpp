@@ -171,6 +171,15 @@ void KeyGrabs::handOver(xcb_window_t window)
     send({.kind = Request::Kind::handOver, .stroke = *holding_, .window = window});
 }
 
+void KeyGrabs::passOn()
+{
+    if (!holding_)
+        return;
+    // The grab that waits for them was made on our connection: the server must have it before the keeper lets go.
+    synchronize();
+    send({.kind = Request::Kind::passOn, .stroke = *holding_});
+}
+
 void KeyGrabs::release()
 {
     if (const auto stroke = std::exchange(holding_, std::nullopt))

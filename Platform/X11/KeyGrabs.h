@@ -41,6 +41,8 @@ public:
     bool isHolding() const { return holding_.has_value(); }
     /// They go to the window, which gets the input focus; then `handedOver`.
     void handOver(xcb_window_t window);
+    /// They go on to the window with the input focus, where a grab of ours waits for them; then `handedOver`.
+    void passOn();
     /// They go on where the user sent them.
     void release();
 

@@ -29,6 +29,7 @@ public:
     /// Holds "config", "data" and "cache", the XDG folders of the programs here.
     QString home() const { return home_.path(); }
     int displayNumber() const { return displayNumber_; }
+    const DesktopOptions& options() const { return options_; }
     /// For the programs started from now on.
     void setVariable(const QString& name, const QString& value) { environment_.insert(name, value); }
 

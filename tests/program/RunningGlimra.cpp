@@ -63,9 +63,15 @@ QList<WindowInfo> RunningGlimra::panels() const
 
 bool RunningGlimra::showsOverlay() const
 {
-    return std::ranges::any_of(panels(), [this](const WindowInfo& panel) {
-        return panel.geometry.top() == 0 && panel.id == desktop_.x().focusWindow();
+    // It has the keys without the focus. A shade that comes before it covers the monitor too: a screen reader, where
+    // there is one, tells them apart.
+    const int screenHeight = desktop_.x().bounds().height();
+    const bool covers = std::ranges::any_of(panels(), [&](const WindowInfo& panel) {
+        return panel.geometry.top() == 0 && panel.geometry.height() * 2 > screenHeight;
     });
+    return covers
+           && (!desktop_.options().accessibility
+               || desktop_.controls().find(u"Select an area of the screen"_s).has_value());
 }
 
 void RunningGlimra::openOverlay(const QByteArray& keys)

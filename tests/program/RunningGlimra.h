@@ -23,7 +23,7 @@ public:
 
     /// Its overlays, cards, pins and menus.
     QList<WindowInfo> panels() const;
-    /// Whether a window of its covers a monitor and has the keys.
+    /// Whether its overlay is on the screen.
     bool showsOverlay() const;
     /// Presses a hot key and waits for the overlay.
     void openOverlay(const QByteArray& keys = "ctrl+shift+4");

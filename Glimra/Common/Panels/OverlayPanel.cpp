@@ -68,12 +68,10 @@ void OverlayPanel::takeKeys()
         content()->setFocus();
 
     hasKeys_ = true;
-    activateWindow();
-    if (!grab_) {
+    if (grab_)
+        grab_->renew();
+    else
         grab_ = std::make_unique<Platform::KeyboardGrab>(nativeWindow());
-        // A closing menu often hands the focus back to its own window.
-        connect(grab_.get(), &Platform::KeyboardGrab::obtained, this, &QWidget::activateWindow);
-    }
 }
 
 void OverlayPanel::setVisible(bool visible)

@@ -30,7 +30,8 @@ public:
     void warmUp();
 
     /// Takes the keyboard from everybody, the other overlay panels included: at once or, while another program's open
-    /// menu holds it, as soon as that lets go. The keys go to the panel's focus widget, else to the content.
+    /// menu holds it, as soon as that lets go. The keys go to the panel's focus widget, else to the content, while the
+    /// window that the user works in keeps the input focus.
     void takeKeys();
     /// True from `takeKeys()`, also while it waits, until the panel hides, another one takes them, or `keysLost()`.
     bool hasKeys() const { return hasKeys_; }

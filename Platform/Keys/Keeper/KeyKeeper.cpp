@@ -122,6 +122,11 @@ void KeyKeeper::carryOut(const Request& request, const std::vector<Chord>& chord
         stroke_->handOverTo = request.window;
         tryToHandOver();
         break;
+    case Request::Kind::passOn:
+        if (isCurrent)
+            letGo();
+        send({.kind = Report::Kind::handedOver, .stroke = request.stroke, .count = isCurrent ? 1u : 0u});
+        break;
     }
 }
 

@@ -39,6 +39,9 @@ struct Request {
         /// The stroke's keys and clicks go to `window`, which then has the input focus; answered with
         /// `Report::Kind::handedOver`.
         handOver,
+        /// The stroke's keys and clicks go on to the window with the input focus, where a grab of the program's waits
+        /// for them; answered with `Report::Kind::handedOver`.
+        passOn,
     };
 
     Kind kind = Kind::grab;

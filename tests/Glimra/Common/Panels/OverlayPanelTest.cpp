@@ -74,6 +74,10 @@ TEST(OverlayPanel, HasTheKeysBeforeAnyClickHandsThemOnAndGivesThemBack)
     EXPECT_TRUE(getsKeys(desktop, present(right)));
     EXPECT_FALSE(left.hasKeys());
     EXPECT_TRUE(right.hasKeys());
+    // The window that had the focus keeps it meanwhile, as far as anybody can tell.
+    EXPECT_TRUE(notes.hasFocus());
+    EXPECT_TRUE(notes.believesItHasFocus());
+    EXPECT_TRUE(notes.keysPressed().isEmpty());
 
     left.hide();
     right.hide();
@@ -81,6 +85,27 @@ TEST(OverlayPanel, HasTheKeysBeforeAnyClickHandsThemOnAndGivesThemBack)
     desktop.keyboard().type("n");
     EXPECT_TRUE(eventually([&] { return notes.keysPressed().size() == 1; }));
     EXPECT_TRUE(losses.isEmpty());
+}
+
+TEST(OverlayPanel, KeepsTheKeysWhenTheWindowThatHadTheFocusCloses)
+{
+    TestDesktop desktop({.bus = false});
+    auto notes = std::make_unique<ForeignWindow>(desktop, ForeignWindow::Options{});
+    notes->activate();
+    OverlayPanel panel(Platform::displays().first());
+    Swatch* content = present(panel);
+    ASSERT_TRUE(getsKeys(desktop, content));
+
+    // Another window that takes the focus meanwhile gets none of the keys.
+    ForeignWindow intruder(desktop, {.geometry = {300, 300, 200, 100}});
+    intruder.activate();
+    EXPECT_TRUE(getsKeys(desktop, content));
+    EXPECT_TRUE(intruder.keysPressed().isEmpty());
+
+    notes.reset();
+    ASSERT_TRUE(eventually([&] { return !canGrabKeyboard(desktop.x()); }));
+    EXPECT_TRUE(getsKeys(desktop, content));
+    EXPECT_TRUE(intruder.keysPressed().isEmpty());
 }
 
 TEST(OverlayPanel, TakesTheKeysOnceAForeignMenuLetsGo)
@@ -102,6 +127,10 @@ TEST(OverlayPanel, TakesTheKeysOnceAForeignMenuLetsGo)
 TEST(OverlayPanel, ReportsALostFocusAndTakesItBack)
 {
     TestDesktop desktop({.bus = false});
+    // Where a window of ours has the focus, the panel takes it, and another window can take it from the panel.
+    QWidget ours;
+    ours.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ours));
     OverlayPanel panel(Platform::displays().first());
     const QSignalSpy losses(&panel, &OverlayPanel::keysLost);
     Swatch* content = present(panel);
