@@ -11,11 +11,8 @@ void prepareHeap()
     constexpr int arenas = 2;
     mallopt(M_ARENA_MAX, arenas);
 
-    // Pictures, their grey copies and every other block of 256 KiB or more get pages of their own, which go back to
-    // the system the moment they are freed. Their next use pays for fresh pages, about 9 ms for a selection of
-    // 3680x1880, where a trim of the whole heap takes 2 ms and leaves that cost the same.
-    constexpr int ownPagesFrom = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+    // Pictures, their grey copies and every other large block.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(ownPagesFrom));
 }
 
 void giveBack()

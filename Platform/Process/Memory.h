@@ -1,6 +1,13 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Platform::Memory {
+
+/// From this size on, `prepareHeap` gives a block pages of its own, which go back to the system the moment it is freed.
+/// Their next use pays for fresh pages, about 9 ms for a selection of 3680x1880, where a trim of the whole heap takes
+/// 2 ms and leaves that cost the same.
+constexpr size_t ownPagesFrom = 256 << 10;
 
 /// How the heap of a program that holds a few large pictures at a time is best kept. Call it first in `main`, before
 /// any thread starts.

@@ -13,9 +13,8 @@ AreaComposer::AreaComposer(std::shared_ptr<Link> link, const QRect& area, QImage
     , area_(area)
     , backdrop_(std::move(backdrop))
 {
-    reader_.keepBuffersFor({area.size()});
-    // Makes the one buffer, which then serves every window's part.
-    reader_.read(rootWindow(), screen().root_depth, area);
+    // The one buffer, which then serves every window's part.
+    reader_.keepBuffersFor({area.size()}, rootWindow());
 }
 
 bool AreaComposer::compose(QImage& picture)

@@ -30,11 +30,14 @@ void Camera::prepare(const QList<Display>& displays)
     QList<QSize> sizes;
     for (const Display& display : displays)
         sizes.append(display.pixels().size());
-    displayReader_.keepBuffersFor(sizes);
+    displayReader_.keepBuffersFor(sizes, rootWindow());
     if (selectionOwner(compositorSelection(), link_->get()) != XCB_NONE)
         beacons_.prepare(displays.size());
-    // Filling memory for the first time costs many times what filling it again does.
-    stills(displays, {});
+}
+
+void Camera::rest()
+{
+    displayReader_.keepBuffersFor({}, XCB_NONE);
 }
 
 Camera::Outcome<QList<DisplayStill>> Camera::stills(const QList<Display>& displays, const Traces& traces)

@@ -21,8 +21,10 @@ public:
 
     explicit Camera(RepaintWatch& repaints);
 
-    /// Readies a buffer for each display.
+    /// Readies a buffer for each display, and blocks while it makes them.
     void prepare(const QList<Display>& displays);
+    /// Gives the buffers back, so that stills come through the socket until the next `prepare`.
+    void rest();
     Outcome<QList<DisplayStill>> stills(const QList<Display>& displays, const Traces& traces);
     /// Transparent outside the window's outline.
     Outcome<QImage> windowPicture(xcb_window_t client, const WindowSeen& seen);

@@ -1,5 +1,6 @@
 #include "Platform/X11/Capture/PixelReader.h"
 
+#include "Platform/X11/Capture/SocketPixels.h"
 #include "Platform/X11/Windows.h"
 
 #include <QMutex>
@@ -8,9 +9,11 @@
 #include <unistd.h>
 #include <xcb/shm.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <span>
+#include <vector>
 
 namespace Platform::X11 {
 namespace {
@@ -79,6 +82,23 @@ public:
 
     Q_DISABLE_COPY_MOVE(Segment)
 
+    /// Has the server write into every page once, a band of rows at a time, so that it serves the others in between.
+    void fillFrom(xcb_drawable_t drawable, QSize size) const
+    {
+        constexpr size_t bandBytes = 1 << 20;
+        const size_t rowBytes = sizeof(QRgb) * size.width();
+        const int bandRows = std::max(1, static_cast<int>(bandBytes / rowBytes));
+        for (int top = 0; top < size.height(); top += bandRows) {
+            const auto [x, y, width, height] =
+                fromRect({0, top, size.width(), std::min(bandRows, size.height() - top)});
+            const auto cookie =
+                xcb_shm_get_image(link_->get(), drawable, x, y, width, height, allPlanes, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                  id_, static_cast<uint32_t>(rowBytes * top));
+            if (!reply(xcb_shm_get_image_reply, cookie, link_->get()))
+                return;
+        }
+    }
+
     bool isAttached() const { return isAttached_; }
     xcb_shm_seg_t id() const { return id_; }
     size_t size() const { return size_; }
@@ -92,25 +112,44 @@ private:
     bool isAttached_ = false;
 };
 
-/// The segments that no image is using.
+/// The segments that no image is using, and how many of each size should be kept.
 class PixelReader::Pool {
 public:
-    void keepOnly(std::multiset<size_t> sizes)
+    /// Returns the sizes of the segments that are missing.
+    std::vector<size_t> keepOnly(std::multiset<size_t> sizes)
     {
         const QMutexLocker lock(&mutex_);
         kept_ = std::move(sizes);
         for (auto& [size, segment] : std::exchange(idle_, {}))
             keepIfWanted(std::move(segment));
+        std::vector<size_t> missing;
+        for (auto size = kept_.begin(); size != kept_.end(); size = kept_.upper_bound(*size)) {
+            const auto there = idle_.count(*size) + lent_.count(*size);
+            missing.insert(missing.end(), std::max<ptrdiff_t>(ptrdiff_t(kept_.count(*size)) - ptrdiff_t(there), 0),
+                           *size);
+        }
+        return missing;
     }
 
+    /// The smallest free segment that holds this much, or null.
     std::unique_ptr<Segment> take(size_t size)
     {
         const QMutexLocker lock(&mutex_);
         const auto smallest = idle_.lower_bound(size);
-        return smallest == idle_.end() ? nullptr : std::move(idle_.extract(smallest).mapped());
+        if (smallest == idle_.end())
+            return nullptr;
+        lent_.insert(smallest->first);
+        return std::move(idle_.extract(smallest).mapped());
     }
 
     void giveBack(std::unique_ptr<Segment> segment)
+    {
+        const QMutexLocker lock(&mutex_);
+        lent_.erase(lent_.find(segment->size()));
+        keepIfWanted(std::move(segment));
+    }
+
+    void add(std::unique_ptr<Segment> segment)
     {
         const QMutexLocker lock(&mutex_);
         keepIfWanted(std::move(segment));
@@ -119,12 +158,13 @@ public:
 private:
     void keepIfWanted(std::unique_ptr<Segment> segment)
     {
-        if (const size_t size = segment->size(); idle_.count(size) < kept_.count(size))
+        if (const size_t size = segment->size(); idle_.count(size) + lent_.count(size) < kept_.count(size))
             idle_.emplace(size, std::move(segment));
     }
 
     QMutex mutex_;
     std::multiset<size_t> kept_;
+    std::multiset<size_t> lent_;
     std::multimap<size_t, std::unique_ptr<Segment>> idle_;
 };
 
@@ -133,12 +173,21 @@ PixelReader::PixelReader(std::shared_ptr<Link> link)
     , pool_(std::make_shared<Pool>())
 {}
 
-void PixelReader::keepBuffersFor(const QList<QSize>& sizes)
+void PixelReader::keepBuffersFor(const QList<QSize>& sizes, xcb_drawable_t filledFrom)
 {
     std::multiset<size_t> bytes;
     for (const QSize size : sizes)
         bytes.insert(bytesFor(size));
-    pool_->keepOnly(std::move(bytes));
+    const std::vector<size_t> missing = pool_->keepOnly(std::move(bytes));
+    if (!link_->canShareMemory())
+        return;
+    for (const size_t size : missing) {
+        auto segment = std::make_unique<Segment>(link_, size);
+        if (!segment->isAttached())
+            return;
+        segment->fillFrom(filledFrom, *std::ranges::find(sizes, size, bytesFor));
+        pool_->add(std::move(segment));
+    }
 }
 
 QImage PixelReader::read(xcb_drawable_t drawable, int depth, const QRect& rect)
@@ -147,10 +196,9 @@ QImage PixelReader::read(xcb_drawable_t drawable, int depth, const QRect& rect)
     if (rect.isEmpty() || format == QImage::Format_Invalid)
         return {};
 
-    QImage image = link_->canShareMemory() ? readShared(drawable, rect, format) : QImage();
-    if (image.isNull())
-        image = readThroughSocket(drawable, rect, format);
-
+    auto segment = link_->canShareMemory() ? pool_->take(bytesFor(rect.size())) : nullptr;
+    QImage image = segment ? readShared(std::move(segment), drawable, rect, format)
+                           : readThroughSocket(link_->get(), drawable, rect, format);
     if (format == QImage::Format_RGB32)
         makeOpaque(image);
     else if (!image.hasAlphaChannel())
@@ -158,7 +206,8 @@ QImage PixelReader::read(xcb_drawable_t drawable, int depth, const QRect& rect)
     return image;
 }
 
-QImage PixelReader::readShared(xcb_drawable_t drawable, const QRect& rect, QImage::Format format)
+QImage PixelReader::readShared(std::unique_ptr<Segment> segment, xcb_drawable_t drawable, const QRect& rect,
+                               QImage::Format format)
 {
     struct Loan {
         std::shared_ptr<Pool> pool;
@@ -171,12 +220,6 @@ QImage PixelReader::readShared(xcb_drawable_t drawable, const QRect& rect, QImag
         }
     };
 
-    auto segment = pool_->take(bytesFor(rect.size()));
-    if (!segment)
-        segment = std::make_unique<Segment>(link_, bytesFor(rect.size()));
-    if (!segment->isAttached())
-        return {};
-
     const auto [x, y, width, height] = fromRect(rect);
     const auto cookie = xcb_shm_get_image(link_->get(), drawable, x, y, width, height, allPlanes,
                                           XCB_IMAGE_FORMAT_Z_PIXMAP, segment->id(), 0);
@@ -187,19 +230,6 @@ QImage PixelReader::readShared(xcb_drawable_t drawable, const QRect& rect, QImag
     }
     uchar* bytes = segment->bytes();
     return {bytes, width, height, answer->size / height, format, Loan::end, new Loan{pool_, std::move(segment)}};
-}
-
-QImage PixelReader::readThroughSocket(xcb_drawable_t drawable, const QRect& rect, QImage::Format format)
-{
-    const auto [x, y, width, height] = fromRect(rect);
-    const auto cookie =
-        xcb_get_image(link_->get(), XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, x, y, width, height, allPlanes);
-    auto answer = reply(xcb_get_image_reply, cookie, link_->get());
-    if (!answer)
-        return {};
-    uchar* bytes = xcb_get_image_data(answer.get());
-    const int bytesPerLine = xcb_get_image_data_length(answer.get()) / height;
-    return {bytes, width, height, bytesPerLine, format, std::free, answer.release()};
 }
 
 } // namespace Platform::X11

@@ -8,14 +8,17 @@
 
 namespace Platform::X11 {
 
-/// Reads pixels from the server into shared memory, and hands that very memory out as an image. The memory is used
-/// again only after the last copy of the image is gone, which may be on any thread and after the reader.
+/// Reads pixels from the server, and hands out the very memory that they came into as an image. It keeps shared memory
+/// for the sizes that it is told of, which the server fills many times quicker than it sends pixels through the
+/// socket, and reads through the socket where none is free. Shared memory serves again only after the last copy of the
+/// image is gone, which may be on any thread and after the reader.
 class PixelReader {
 public:
     explicit PixelReader(std::shared_ptr<Link> link);
 
-    /// From now on keeps one buffer for each of these sizes, and no other.
-    void keepBuffersFor(const QList<QSize>& sizes);
+    /// From now on keeps one buffer for each of these sizes, and no other. Blocks while it makes those that are missing
+    /// and has the server fill each once from the drawable: the first fill costs several times what the later ones do.
+    void keepBuffersFor(const QList<QSize>& sizes, xcb_drawable_t filledFrom);
 
     /// `Format_ARGB32_Premultiplied` from a drawable with alpha, else `Format_RGB32`. Null when the drawable is gone or
     /// does not hold the whole rectangle.
@@ -25,8 +28,8 @@ private:
     class Segment;
     class Pool;
 
-    QImage readShared(xcb_drawable_t drawable, const QRect& rect, QImage::Format format);
-    QImage readThroughSocket(xcb_drawable_t drawable, const QRect& rect, QImage::Format format);
+    QImage readShared(std::unique_ptr<Segment> segment, xcb_drawable_t drawable, const QRect& rect,
+                      QImage::Format format);
 
     std::shared_ptr<Link> link_;
     std::shared_ptr<Pool> pool_;
