@@ -131,8 +131,10 @@ void OverlayController::awaitIdleness()
 {
     // Closing a capture that runs by then starts the wait again.
     idleness_.start(idleTime(), [this] {
-        if (!isRunning())
-            emit idle();
+        if (isRunning())
+            return;
+        screen_.rest();
+        emit idle();
     });
 }
 

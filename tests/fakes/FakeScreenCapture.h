@@ -23,6 +23,8 @@ public:
     std::error_code error;
     /// Holds back the answers until `answer()`.
     bool hangs = false;
+    /// How often `rest()` was called.
+    int rests = 0;
 
     /// How far the picture of a window with its shadow reaches beyond the frame, in points.
     static constexpr int shadowReach = 20;
@@ -45,6 +47,7 @@ public:
     void stills(QObject* receiver, Handler<QList<Platform::DisplayStill>> done) override;
     void shot(const Platform::WindowOnScreen& window, bool shadow, const Platform::WindowSeen& seen, QObject* receiver,
               Handler<Platform::WindowShot> done) override;
+    void rest() override { ++rests; }
     std::unique_ptr<Platform::FrameStream> stream(const Platform::DisplayStill& still, const QRectF& area,
                                                   Platform::FrameStream::Handlers handlers) override;
 

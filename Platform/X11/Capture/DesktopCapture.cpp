@@ -73,6 +73,16 @@ public:
             onGuiThread([this] { panels_->bringBack(); });
             answer(receiver, std::move(done), std::move(outcome));
         });
+        // After the stills, which came through the socket: the next capture waits for this at most.
+        if (std::exchange(isResting_, false))
+            prepare();
+    }
+
+    void rest() override
+    {
+        if (!isPermitted() || std::exchange(isResting_, true))
+            return;
+        worker_.start([this] { camera_->rest(); });
     }
 
     void shot(const WindowOnScreen& window, bool shadow, const WindowSeen& seen, QObject* receiver,
@@ -132,7 +142,7 @@ private:
 
     void prepare()
     {
-        if (isPermitted())
+        if (isPermitted() && !isResting_)
             worker_.start([this, displays = displays()] { camera_->prepare(displays); });
     }
 
@@ -160,6 +170,7 @@ private:
     std::optional<X11::Camera> camera_; ///< Used on the worker. None without the permission.
     std::optional<X11::PanelWatch> panels_;
     QTimer screensSettled_;
+    bool isResting_ = false; ///< The camera keeps no buffers.
     QThreadPool worker_;
 };
 

@@ -63,8 +63,10 @@ TEST_F(OverlayControllerTest, IdlenessIsFiveMinutesWithoutACaptureRunning)
     ASSERT_FALSE(controller.isRunning());
     clock.advance(4min + 59s);
     EXPECT_EQ(idle.count(), 0);
+    EXPECT_EQ(screen.rests, 0);
     clock.advance(1s);
     EXPECT_EQ(idle.count(), 1);
+    EXPECT_EQ(screen.rests, 1);
 }
 
 TEST_F(OverlayControllerTest, AFailureIsReportedUnlessThePermissionIsWhatIsMissing)

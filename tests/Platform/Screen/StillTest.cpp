@@ -86,6 +86,83 @@ TEST(Still, IsNotOverwrittenWhileHeldAndItsMemoryServesAgainAfterwards)
     EXPECT_EQ(third.constBits()[3], 255) << "Qt copies the top byte as alpha";
 }
 
+/// The shared memory that the capture keeps for its stills, as address ranges.
+QList<std::pair<quintptr, quintptr>> sharedBuffers()
+{
+    QFile maps(u"/proc/self/maps"_s);
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QList<std::pair<quintptr, quintptr>> ranges;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (!line.contains("glimra-pixels"))
+            continue;
+        const QList<QByteArray> bounds = line.left(line.indexOf(' ')).split('-');
+        ranges.append({bounds.value(0).toULongLong(nullptr, 16), bounds.value(1).toULongLong(nullptr, 16)});
+    }
+    return ranges;
+}
+
+bool isShared(const QImage& image)
+{
+    const auto address = reinterpret_cast<quintptr>(image.constBits());
+    return std::ranges::any_of(sharedBuffers(), [&](const auto& range) {
+        return address >= range.first && address + image.sizeInBytes() <= range.second;
+    });
+}
+
+TEST(Still, AfterRestingComesThroughTheSocketAndEqualsTheScreenUntilItsBufferIsThereAgain)
+{
+    // Neither side a whole number of the bands that the socket brings.
+    constexpr QSize size(1283, 917);
+    TestDesktop desktop({.size = size, .bus = false});
+    const auto capture = ScreenCapture::create();
+    desktop.setWallpaper(pattern(size, 1));
+    ASSERT_TRUE(eventually([] { return sharedBuffers().size() == 1; }));
+
+    capture->rest();
+    ASSERT_TRUE(eventually([] { return sharedBuffers().isEmpty(); }));
+    const QImage cold = takeStills(*capture).value(0).image;
+    EXPECT_TRUE(cold == pattern(size, 1));
+    EXPECT_FALSE(isShared(cold));
+    EXPECT_EQ(cold.constBits()[3], 255) << "Qt copies the top byte as alpha";
+
+    desktop.setWallpaper(pattern(size, 2));
+    const QImage warm = takeStills(*capture).value(0).image;
+    EXPECT_TRUE(warm == pattern(size, 2));
+    EXPECT_TRUE(isShared(warm));
+    EXPECT_TRUE(cold == pattern(size, 1));
+}
+
+TEST(Still, AskedForWhileTheBuffersAreMadeAgainEqualsTheScreen)
+{
+    // Each buffer is filled from the desktop's top left, which the right display does not show.
+    const QList<Monitor> two{{{0, 0, 1280, 800}, 1}, {{1280, 0, 1280, 800}, 1}};
+    TestDesktop desktop({.monitors = two, .bus = false});
+    const auto capture = ScreenCapture::create();
+    const QImage screen = pattern(desktop.x().bounds().size());
+    desktop.setWallpaper(screen);
+    capture->rest();
+    ASSERT_TRUE(eventually([] { return sharedBuffers().isEmpty(); }));
+
+    // The first come through the socket; the second are asked for before the buffers are made again.
+    Answer<QList<DisplayStill>> first;
+    Answer<QList<DisplayStill>> second;
+    capture->stills(&first, first.handler());
+    capture->stills(&second, second.handler());
+    const QList<DisplayStill> cold = first.await();
+    const QList<DisplayStill> warm = second.await();
+
+    ASSERT_EQ(cold.size(), two.size());
+    ASSERT_EQ(warm.size(), two.size());
+    for (qsizetype index = 0; index < two.size(); ++index) {
+        const QImage shown = screen.copy(two[index].pixels);
+        EXPECT_TRUE(cold[index].image == shown) << index;
+        EXPECT_TRUE(warm[index].image == shown) << index;
+        EXPECT_FALSE(isShared(cold[index].image)) << index;
+        EXPECT_TRUE(isShared(warm[index].image)) << index;
+    }
+}
+
 TEST(Still, IsNotHandedToAReceiverThatIsGone)
 {
     const TestDesktop desktop({.bus = false});
