@@ -124,9 +124,9 @@ public:
             keepIfWanted(std::move(segment));
         std::vector<size_t> missing;
         for (auto size = kept_.begin(); size != kept_.end(); size = kept_.upper_bound(*size)) {
-            const auto there = idle_.count(*size) + lent_.count(*size);
-            missing.insert(missing.end(), std::max<ptrdiff_t>(ptrdiff_t(kept_.count(*size)) - ptrdiff_t(there), 0),
-                           *size);
+            const size_t there = idle_.count(*size) + lent_.count(*size);
+            for (size_t wanted = kept_.count(*size); wanted > there; --wanted)
+                missing.push_back(*size);
         }
         return missing;
     }

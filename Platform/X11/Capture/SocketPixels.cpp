@@ -4,10 +4,12 @@
 #include "Platform/X11/Windows.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <thread>
 
 namespace Platform::X11 {
 namespace {
@@ -20,11 +22,7 @@ public:
     explicit OwnPages(size_t size)
         : size_(size)
         , memory_(mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))
-    {
-        // A large page is faulted in at once, where the system's setting of transparent huge pages allows it.
-        if (memory_ != MAP_FAILED)
-            madvise(memory_, size, MADV_HUGEPAGE);
-    }
+    {}
 
     ~OwnPages()
     {
@@ -35,6 +33,19 @@ public:
     Q_DISABLE_COPY_MOVE(OwnPages)
 
     bool exists() const { return memory_ != MAP_FAILED; }
+
+    /// Faults every page in, which the system does in one go quicker than a copy that touches them one by one. Large
+    /// pages would be quicker still, but after a while of other programs' work the system first has to compact its
+    /// memory to find them, and that took longer than all the rest.
+    void faultIn() const
+    {
+        if (madvise(memory_, size_, MADV_POPULATE_WRITE) == 0)
+            return;
+        // Older systems know no such advice.
+        for (size_t page = 0; page < size_; page += static_cast<size_t>(getpagesize()))
+            static_cast<volatile uchar*>(memory_)[page] = 0;
+    }
+
     uchar* bytes() const { return static_cast<uchar*>(memory_); }
 
     static void end(void* pages) { const std::unique_ptr<OwnPages> owned(static_cast<OwnPages*>(pages)); }
@@ -69,13 +80,19 @@ QImage readThroughSocket(xcb_connection_t* link, xcb_drawable_t drawable, const 
             asked.push_back(xcb_get_image(link, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, x, y, width, height, allPlanes));
             nextTop += rows;
         }
+        // Otherwise a request waits in the output buffer until its own reply is awaited.
+        xcb_flush(link);
     };
     const auto dropTheRest = [&] {
         for (const xcb_get_image_cookie_t cookie : asked)
             xcb_discard_reply(link, cookie.sequence);
     };
 
+    // A screen's pages take about as long to fault in as its pixels take to come, so another thread does that
+    // meanwhile; for a small picture that thread would cost more than it saves.
+    constexpr size_t faultedInAheadFrom = 4 << 20;
     std::unique_ptr<OwnPages> pages;
+    std::jthread faulting;
     qsizetype bytesPerLine = 0;
     qsizetype filled = 0;
     askForMore();
@@ -87,7 +104,10 @@ QImage readThroughSocket(xcb_connection_t* link, xcb_drawable_t drawable, const 
         const qsizetype length = answer ? xcb_get_image_data_length(answer.get()) : 0;
         if (!pages && length > 0) {
             bytesPerLine = length / rows;
-            pages = std::make_unique<OwnPages>(static_cast<size_t>(bytesPerLine) * rect.height());
+            const size_t size = static_cast<size_t>(bytesPerLine) * rect.height();
+            pages = std::make_unique<OwnPages>(size);
+            if (pages->exists() && size >= faultedInAheadFrom)
+                faulting = std::jthread([&pages = *pages] { pages.faultIn(); });
         }
         if (!answer || !pages || !pages->exists() || length != bytesPerLine * rows) {
             dropTheRest();
@@ -97,6 +117,7 @@ QImage readThroughSocket(xcb_connection_t* link, xcb_drawable_t drawable, const 
         filled += length;
         top += rows;
     }
+    faulting = {};
     uchar* bytes = pages->bytes();
     return {bytes, rect.width(), rect.height(), bytesPerLine, format, OwnPages::end, pages.release()};
 }
