@@ -2,9 +2,11 @@
 
 #include "Dorravan/Pictures/Deflater.h"
 #include "Dorravan/Pictures/Pixels.h"
+#include "Platform/X11/Capture/SocketPixels.h"
 
 #include <QElapsedTimer>
 
+#include <benchmark/benchmark.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <xcb/shm.h>
@@ -43,6 +45,30 @@ double secondsToReadScreen(xcb_connection_t* link, int repetitions)
     xcb_shm_detach(link, segment);
     xcb_flush(link);
     munmap(memory, size);
+    std::ranges::nth_element(seconds, seconds.begin() + qsizetype(seconds.size() / 2));
+    return seconds[seconds.size() / 2];
+}
+
+double secondsToReadThroughSocket(xcb_connection_t* link, bool inOneReply, int repetitions)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(link)).data;
+    const QRect rect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    const auto readOnce = [&] {
+        if (!inOneReply) {
+            benchmark::DoNotOptimize(Platform::X11::readThroughSocket(link, screen->root, rect, QImage::Format_RGB32));
+            return;
+        }
+        const auto cookie =
+            xcb_get_image(link, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, rect.width(), rect.height(), ~0U);
+        free(xcb_get_image_reply(link, cookie, nullptr));
+    };
+    std::vector<double> seconds;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        QElapsedTimer timer;
+        timer.start();
+        readOnce();
+        seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
     std::ranges::nth_element(seconds, seconds.begin() + qsizetype(seconds.size() / 2));
     return seconds[seconds.size() / 2];
 }

@@ -259,6 +259,12 @@ void readScreen(benchmark::State& state)
         state.SetIterationTime(Bench::secondsToReadScreen(desktop->x().link(), 5));
 }
 
+void readThroughSocket(benchmark::State& state, bool inOneReply)
+{
+    for ([[maybe_unused]] auto _ : state)
+        state.SetIterationTime(Bench::secondsToReadThroughSocket(desktop->x().link(), inOneReply, 5));
+}
+
 void deflate(benchmark::State& state, QRect area)
 {
     for ([[maybe_unused]] auto _ : state)
@@ -411,6 +417,14 @@ void registerFloors(const std::string& at, bool isOnlyFloors)
 {
     benchmark::RegisterBenchmark("laterOverlay", laterOverlay)->UseManualTime()->Iterations(1)->Repetitions(11);
     benchmark::RegisterBenchmark("readScreen", readScreen)->UseManualTime()->Iterations(1)->Repetitions(7);
+    benchmark::RegisterBenchmark("readThroughSocket", [](benchmark::State& state) { readThroughSocket(state, false); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(7);
+    benchmark::RegisterBenchmark("readInOneReply", [](benchmark::State& state) { readThroughSocket(state, true); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(7);
     benchmark::RegisterBenchmark("deflateSelection", [](benchmark::State& state) { deflate(state, selection); })
         ->UseManualTime()
         ->Iterations(1)
@@ -426,6 +440,12 @@ void registerFloors(const std::string& at, bool isOnlyFloors)
     }
     Bench::Target("Hot key to overlay / one xcb_shm_get_image of the screen" + at, "laterOverlay", "readScreen",
                   atMost(5));
+    // What comes through the socket: window shots, and the stills after idling. One reply of the whole screen, as
+    // reads were made before, gets fresh pages of its own each time.
+    Bench::Target("Screen read through the socket / one xcb_shm_get_image of it" + at, "readThroughSocket",
+                  "readScreen", atMost(6));
+    Bench::Target("The same in one reply / one xcb_shm_get_image of it" + at, "readInOneReply", "readScreen",
+                  Bench::reportOnly());
     Bench::Target("Return to PNG read by xclip / one deflate of it on one thread" + at, "copyQuiet", "deflateSelection",
                   atMost(2.5));
     Bench::Target("Ctrl+Shift+3 and Ctrl+S to PNG on disk / one deflate of it on one thread" + at, "screenSaveLater",
