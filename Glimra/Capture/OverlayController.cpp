@@ -69,6 +69,13 @@ void OverlayController::start(Start request)
     }
 
     session_ = std::make_unique<Session>();
+    // The pixels are read meanwhile: the answer comes through the event loop, after these questions.
+    screen_.stills(session_.get(), [this, request](std::error_code error, const QList<Platform::DisplayStill>& stills) {
+        if (error || stills.isEmpty())
+            didFail(error ? error : Platform::CaptureError::noDisplay);
+        else
+            didCapture(stills, request);
+    });
     session_->frontApp = screen_.frontApp();
     session_->focusBefore = Platform::InputFocus::current();
     session_->windows = screen_.windows();
@@ -76,12 +83,6 @@ void OverlayController::start(Start request)
     session_->watchdog.start(patienceForStills, [this] {
         close();
         Receipt::showFailureNotice();
-    });
-    screen_.stills(session_.get(), [this, request](std::error_code error, const QList<Platform::DisplayStill>& stills) {
-        if (error || stills.isEmpty())
-            didFail(error ? error : Platform::CaptureError::noDisplay);
-        else
-            didCapture(stills, request);
     });
 }
 

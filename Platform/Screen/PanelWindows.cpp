@@ -1,6 +1,7 @@
 #include "Platform/Screen/PanelWindows.h"
 
 #include "Platform/X11/Events.h"
+#include "Platform/X11/Exposures.h"
 #include "Platform/X11/Properties.h"
 #include "Platform/X11/WindowShape.h"
 #include "Platform/X11/Windows.h"
@@ -91,6 +92,12 @@ void setPanelOpacity(QWindow* window, double opacity)
 {
     if (X11::connection())
         window->setOpacity(opacity);
+}
+
+void setPanelDrawnWhole(QWindow* window)
+{
+    if (X11::connection())
+        X11::Exposures::shared().drawnWhole(window);
 }
 
 } // namespace Platform

@@ -19,5 +19,8 @@ void setPanelOutline(QWindow* window, const std::optional<QRegion>& outline);
 void setPanelInputRegion(QWindow* window, const QRegion& region);
 /// Shows only under a compositor.
 void setPanelOpacity(QWindow* window, double opacity);
+/// The whole window is being drawn, to be sent after every request made so far: what the server asked to have drawn
+/// again until now needs nothing more.
+void setPanelDrawnWhole(QWindow* window);
 
 } // namespace Platform

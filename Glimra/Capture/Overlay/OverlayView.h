@@ -149,6 +149,9 @@ private:
     // OverlayViewKeys.cpp
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // The view shows nothing of its focus, and Qt would paint all of the display again for it.
+    void focusInEvent(QFocusEvent* /*event*/) override {}
+    void focusOutEvent(QFocusEvent* /*event*/) override {}
     void escapeKey();
     void commandKey(Platform::Key key, bool shift);
     void aimingKey(Platform::Key key, bool shift);

@@ -79,6 +79,31 @@ void OverlayPanel::setVisible(bool visible)
     if (!visible)
         releaseKeys();
     Panel::setVisible(visible);
+    if (!visible)
+        return;
+    // Each widget that shows asks to be painted once more, later. The expose of the mapped window paints all of them
+    // before that, and at 4K each repaint of the whole costs the GUI thread some 10 ms, and the server a frame.
+    QCoreApplication::removePostedEvents(this, QEvent::UpdateLater);
+    for (QWidget* child : findChildren<QWidget*>())
+        QCoreApplication::removePostedEvents(child, QEvent::UpdateLater);
+    if (content())
+        content()->installEventFilter(this);
+}
+
+bool OverlayPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == content()
+        && (QRegion(rect()) - static_cast<QPaintEvent*>(event)->region().translated(content()->pos())).isEmpty())
+        Platform::setPanelDrawnWhole(windowHandle());
+    return false;
+}
+
+bool OverlayPanel::event(QEvent* event)
+{
+    // The overlay looks the same with the keys as without, and Qt would paint the whole display again for the change.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        return true;
+    return Panel::event(event);
 }
 
 void OverlayPanel::changeEvent(QEvent* event)

@@ -15,7 +15,8 @@ namespace Glimra {
 ///
 /// A new window of this size costs many times what showing it again does. So keep one per display, `warmUp()` at
 /// launch, and for each capture `setContent()`, `show()`, `takeKeys()`, and at its end `hide()`.
-/// A content with `Qt::WA_OpaquePaintEvent` spares the panel its own painting.
+/// A content with `Qt::WA_OpaquePaintEvent` spares the panel its own painting. One that paints all of the panel at once
+/// answers every expose that arose before, so that the window's first frame goes to the server once.
 class OverlayPanel final : public Panel {
     Q_OBJECT
 
@@ -43,7 +44,9 @@ signals:
     void keysLost();
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

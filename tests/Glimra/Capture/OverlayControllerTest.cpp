@@ -31,6 +31,39 @@ protected:
     QWidget thief;
 };
 
+/// Counts the paints of overlay views that cover all of the view.
+class WholePaints final : public QObject {
+public:
+    WholePaints() { QCoreApplication::instance()->installEventFilter(this); }
+
+    int count = 0;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* view = qobject_cast<OverlayView*>(watched);
+        if (view && event->type() == QEvent::Paint
+            && (QRegion(view->rect()) - static_cast<QPaintEvent*>(event)->region()).isEmpty())
+            ++count;
+        return false;
+    }
+};
+
+// At 4K each whole frame holds the GUI thread for some 10 ms while the user may already be typing: showing the panel,
+// giving it the keys and the focus to the view each asked for one more.
+TEST_F(OverlayControllerTest, EachOverlayIsPaintedWholeOnceAsItShowsAndTakesTheKeys)
+{
+    const WholePaints paints;
+    controller.start(ShotMode::area);
+    ASSERT_TRUE(eventually([this] { return !controller.views().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    ASSERT_TRUE(eventually([this] { return view().hasFocus(); }));
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+
+    EXPECT_EQ(paints.count, controller.views().size());
+}
+
 TEST_F(OverlayControllerTest, SlowStillsBringCurtainsAndAreGivenUpAfterEightSeconds)
 {
     screen.hangs = true;

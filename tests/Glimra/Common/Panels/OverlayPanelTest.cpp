@@ -1,5 +1,6 @@
 #include "Glimra/Common/Panels/OverlayPanel.h"
 
+#include "Platform/Screen/Display.h"
 #include "Platform/X11/Connection.h"
 #include "Swatch.h"
 #include "tests/desktop/ForeignWindow.h"
@@ -30,6 +31,24 @@ Swatch* present(OverlayPanel& panel, const QColor& colour = Qt::red)
     return eventually([content] { return content->typed == u"k"_s; });
 }
 
+/// A content that paints all of its panel red, as the overlay's view does.
+class Frame final : public QWidget {
+public:
+    Frame() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+private:
+    void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), Qt::red); }
+};
+
+/// Until what Qt and the server had for the panel is through.
+void settle(const TestDesktop& desktop)
+{
+    Platform::X11::synchronize();
+    desktop.x().synchronize();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 bool canGrabKeyboard(const XClient& client)
 {
     xcb_connection_t* link = client.link();
@@ -58,6 +77,25 @@ TEST(OverlayPanel, CoversExactlyItsDisplayEachTimeItShows)
             ASSERT_TRUE(eventually([&] { return desktop.screenshot() == expected; })) << display.scale;
             panel.hide();
         }
+    }
+}
+
+// The panel keeps the server from sending its first frame twice, but what a window uncovers later is drawn again.
+TEST(OverlayPanel, ShowsItsContentAgainWhereAnotherWindowUncoversIt)
+{
+    for (const Compositor compositor : {Compositor::none, Compositor::xcompmgr}) {
+        const TestDesktop desktop({.compositor = compositor, .bus = false});
+        OverlayPanel panel(Platform::displays().first());
+        auto* frame = new Frame;
+        panel.setContent(frame);
+        panel.show();
+        ASSERT_TRUE(eventually([&] { return desktop.pixel({150, 150}) == Qt::red; }));
+        settle(desktop);
+        {
+            const ForeignWindow menu(desktop, {.colour = Qt::blue, .isManaged = false});
+            ASSERT_TRUE(eventually([&] { return desktop.pixel({150, 150}) == Qt::blue; }));
+        }
+        EXPECT_TRUE(eventually([&] { return desktop.pixel({150, 150}) == Qt::red; })) << int(compositor);
     }
 }
 
