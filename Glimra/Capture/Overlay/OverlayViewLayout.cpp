@@ -5,6 +5,7 @@
 #include "Glimra/Capture/Overlay/FrameView.h"
 #include "Glimra/Capture/Overlay/LoupeView.h"
 #include "Glimra/Capture/Overlay/OverlayView.h"
+#include "Glimra/Capture/Overlay/ShadedStill.h"
 #include "Glimra/Common/Look.h"
 #include "Glimra/Common/Texts.h"
 #include "Glimra/Marking/Canvas/MarkCanvas.h"
@@ -41,10 +42,7 @@ void OverlayView::paintEvent(QPaintEvent* event)
         dirty += QRect(PixelRect::covering(Rect(rect).grownBy(1).scaled(still_.scale)));
     dirty &= still_.image.rect();
 
-    for (const QRect& pixels : dirty)
-        painter.drawImage(pixels.topLeft(), still_.image, pixels);
-    for (const QRect& pixels : dirty - hole_)
-        painter.fillRect(pixels, Look::shade());
+    drawShadedStill(painter, still_.image, dirty, hole_, Look::shade());
 }
 
 void OverlayView::layoutSelection()
