@@ -62,12 +62,14 @@ void Exposures::noteArrival(const xcb_generic_event_t& event)
     case XCB_UNMAP_NOTIFY:
         window = reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window;
         break;
+    case XCB_DESTROY_NOTIFY:
+        arrived_.remove(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window);
+        return;
     default:
         return;
     }
     // An event tells the last request that the server had handled when it arose.
-    if (drawnAfter_.contains(window) || !arrived_.contains(window))
-        arrived_.insert(window, event.full_sequence);
+    arrived_.insert(window, event.full_sequence);
 }
 
 } // namespace Platform::X11

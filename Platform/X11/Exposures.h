@@ -24,7 +24,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void noteArrival(const xcb_generic_event_t& event);
 
-    /// For each window, the last request that the server had handled when the latest expose, map or unmap arose.
+    /// For each window of ours, the last request that the server had handled when its latest expose, map or unmap
+    /// arose.
     QHash<xcb_window_t, uint32_t> arrived_;
     /// For each window, the request after which its last whole frame went out.
     QHash<xcb_window_t, uint32_t> drawnAfter_;
