@@ -44,7 +44,7 @@ QImage::Format formatOf(int depth)
 }
 
 // The server leaves anything in the top byte of a pixel without alpha, and Qt copies it as alpha. The pass is bound
-// by memory, which one core cannot keep busy: a 4K still takes a quarter of the time in four stripes.
+// by memory, which one core cannot keep busy: a 4K still takes about half the time in four stripes.
 void makeOpaque(QImage& image)
 {
     constexpr QRgb opaque = 0xff000000;
