@@ -39,6 +39,8 @@ public:
     /// Aborts, showing what the programs have said, when the condition never holds.
     void await(const char* what, const std::function<bool()>& condition) const;
 
+    /// To stop it for a moment, as a busy machine may.
+    Process& windowManager() { return *windowManager_; }
     Keyboard& keyboard() { return *keyboard_; }
     Mouse& mouse() { return *mouse_; }
     const XClient& x() const { return *client_; }
@@ -95,6 +97,7 @@ private:
     ProcessGroup processes_;
     int displayNumber_ = 0;
     QList<Monitor> namedMonitors_; ///< Empty while the server's own serves.
+    Process* windowManager_ = nullptr;
     Process* compositor_ = nullptr; ///< Unless the window manager composites.
     Process* settingsDaemon_ = nullptr;
     xcb_window_t desktopWindow_ = XCB_NONE; ///< Where the window manager hides the root window.

@@ -92,7 +92,7 @@ void TestDesktop::startWindowManager()
         start({u"/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd"_s});
         await("the settings service", [this] { return bus().interface()->isServiceRegistered(u"org.xfce.Xfconf"_s); });
     }
-    processes_.start(windowManagerCommand(), environment, Process::Output::kept);
+    windowManager_ = &processes_.start(windowManagerCommand(), environment, Process::Output::kept);
     awaitWindowManager();
     if (options_.compositor == Compositor::windowManagers)
         await("the window manager's compositor", [this] { return client_->ownerOf("_NET_WM_CM_S0") != XCB_NONE; });

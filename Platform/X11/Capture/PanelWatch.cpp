@@ -99,7 +99,8 @@ void PanelWatch::windowGone(QWindow* window)
         return;
     // Qt may not have sent the unmapping yet, and what the programs paint counts only from then on.
     synchronize();
-    if (const QRect place = repaints_.windowGone(static_cast<xcb_window_t>(window->winId()), rect); !place.isEmpty()) {
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (const QRect place = repaints_.windowGone(id, rect, holders_.frameOf(id)); !place.isEmpty()) {
         traces_.removeIf([](const Trace& trace) { return trace.fadedBy.hasExpired(); });
         traces_.append({place, QDeadlineTimer(lifeOfTrace)});
     }

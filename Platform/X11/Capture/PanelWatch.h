@@ -2,6 +2,7 @@
 
 #include "Platform/X11/Capture/RepaintWatch.h"
 #include "Platform/X11/Capture/Traces.h"
+#include "Platform/X11/Capture/WindowHolders.h"
 
 #include <QDeadlineTimer>
 #include <QObject>
@@ -37,6 +38,7 @@ private:
     void vanish(QWindow* panel);
 
     RepaintWatch& repaints_;
+    WindowHolders holders_;
     QList<Trace> traces_;
     QList<QPointer<QWindow>> vanished_;
     int pendingStills_ = 0;

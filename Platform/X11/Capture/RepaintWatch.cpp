@@ -3,7 +3,12 @@
 #include "Platform/X11/Events.h"
 #include "Platform/X11/Windows.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 
 using namespace std::chrono_literals;
 
@@ -21,11 +26,10 @@ qint64 areaOf(const QRegion& region)
     return area;
 }
 
-bool isEmbedded(xcb_window_t window, xcb_connection_t* link)
+xcb_window_t parentOf(xcb_window_t window, xcb_connection_t* link)
 {
-    const auto cookie = xcb_get_property(link, false, window, atom("_XEMBED_INFO"), XCB_GET_PROPERTY_TYPE_ANY, 0, 0);
-    const auto property = reply(xcb_get_property_reply, cookie, link);
-    return property && property->type != XCB_NONE;
+    const auto tree = reply(xcb_query_tree_reply, xcb_query_tree(link, window), link);
+    return tree ? tree->parent : XCB_NONE;
 }
 
 void selectStructureEvents(xcb_connection_t* link, xcb_window_t window, bool selects)
@@ -43,25 +47,46 @@ bool RepaintWatch::Part::isPainted() const
 }
 
 RepaintWatch::RepaintWatch()
-    : arrivals_(xcb_get_file_descriptor(link_.get()), QSocketNotifier::Read)
+    : stopping_(eventfd(0, EFD_CLOEXEC))
+    , arrivals_([this] { takeArrivals(); })
 {
-    connect(&arrivals_, &QSocketNotifier::activated, this, [this] {
-        const std::lock_guard lock(mutex_);
-        takeEvents();
-        // A wait on another thread may have looked for them in vain.
-        link_.nudge();
-    });
     forgetting_.setSingleShot(true);
     connect(&forgetting_, &QTimer::timeout, this, &RepaintWatch::forgetOld);
 }
 
-RepaintWatch::~RepaintWatch() = default;
+RepaintWatch::~RepaintWatch()
+{
+    eventfd_write(stopping_, 1);
+    arrivals_.join();
+    close(stopping_);
+}
 
-QRect RepaintWatch::windowGone(xcb_window_t window, const QRect& place)
+void RepaintWatch::interrupt()
+{
+    link_.interrupt();
+    eventfd_write(stopping_, 1);
+}
+
+/// On a thread of its own, which sleeps until they come: a window's leaving is taken, and the request that marks what
+/// comes after it is sent, at once, however busy the other threads are.
+void RepaintWatch::takeArrivals()
+{
+    std::array<pollfd, 2> sources{{{stopping_, POLLIN}, {xcb_get_file_descriptor(link_.get()), POLLIN}}};
+    while (link_.isUsable()) {
+        poll(sources.data(), sources.size(), -1);
+        if (sources[0].revents != 0)
+            return;
+        const std::lock_guard lock(mutex_);
+        takeEvents();
+        // A wait on another thread may have looked for them in vain.
+        link_.nudge();
+    }
+}
+
+QRect RepaintWatch::windowGone(xcb_window_t window, const QRect& place, xcb_window_t frame)
 {
     xcb_connection_t* link = link_.get();
-    const xcb_window_t leaving = leavingWindowOf(window, place);
-    const QRect rect = leaving == window ? place : desktopRect(leaving, link);
+    const auto [leaving, rect] = leavingWindowOf(window, frame, place);
     if (rect.isEmpty())
         return {};
 
@@ -80,6 +105,8 @@ QRect RepaintWatch::windowGone(xcb_window_t window, const QRect& place)
         hasLeft(*uncovering, cookie.sequence);
     uncoverings_.push_back(std::move(uncovering));
     takeEvents();
+    // A wait on another thread may be for the events just taken.
+    link_.nudge();
     forgetting_.start(longestLeave + lateRepaint);
     return rect;
 }
@@ -94,25 +121,34 @@ QRegion RepaintWatch::awaitRepaint(const QRegion& region)
     lock.unlock();
     const QList<Part> parts = partsShowing(region, uncoverings);
     lock.lock();
+    // Those that arrived meanwhile wake no wait.
+    takeEvents();
     awaitPainting(parts, lock);
     return unpaintedOf(parts);
 }
 
-/// The window manager's frame that holds it, where there is one: not the desktop of a manager that puts the frames
-/// into a window of its own, and not the tray in which a window is embedded.
-xcb_window_t RepaintWatch::leavingWindowOf(xcb_window_t window, const QRect& place) const
+void RepaintWatch::awaitLeft(const QRegion& region)
+{
+    std::unique_lock lock(mutex_);
+    takeEvents();
+    awaitLeaving(concerning(region), lock);
+}
+
+/// The window manager's frame that holds it, or held it until a moment ago and may still show: not the desktop of a
+/// manager that puts the frames into a window of its own.
+RepaintWatch::Leaving RepaintWatch::leavingWindowOf(xcb_window_t window, xcb_window_t frame, const QRect& place) const
 {
     // A frame that tells nothing of its size is still no more than a title bar larger than its window.
     constexpr int frameRoom = 64;
     xcb_connection_t* link = link_.get();
-    if (isEmbedded(window, link))
-        return window;
     const QRect room = place.marginsAdded({frameRoom, frameRoom, frameRoom, frameRoom});
-    xcb_window_t leaving = window;
-    while (const auto tree = reply(xcb_query_tree_reply, xcb_query_tree(link, leaving), link)) {
-        if (tree->parent == tree->root || tree->parent == XCB_NONE || !room.contains(desktopRect(tree->parent, link)))
+    Leaving leaving{window, place};
+    // A holder that is gone already has no place.
+    for (xcb_window_t holder = frame; holder != XCB_NONE && holder != rootWindow(); holder = parentOf(holder, link)) {
+        const QRect rect = desktopRect(holder, link);
+        if (!room.contains(rect))
             break;
-        leaving = tree->parent;
+        leaving = {holder, rect};
     }
     return leaving;
 }
@@ -132,9 +168,17 @@ void RepaintWatch::take(const xcb_generic_event_t& event)
     else if (type == XCB_DESTROY_NOTIFY)
         left = reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window;
     if (left != XCB_NONE) {
+        std::optional<uint32_t> next;
         for (const auto& uncovering : uncoverings_) {
-            if (uncovering->leaving == left && !uncovering->leftBefore)
-                hasLeft(*uncovering, event.full_sequence);
+            if (uncovering->leaving != left || uncovering->leftBefore)
+                continue;
+            // The server fills in what the window uncovers in the very request that takes it away, before any program
+            // can paint there, and so reports that damage before it begins our next request.
+            if (!next) {
+                next = xcb_no_operation(link_.get()).sequence;
+                xcb_flush(link_.get());
+            }
+            hasLeft(*uncovering, *next);
         }
         return;
     }

@@ -6,19 +6,19 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QRegion>
-#include <QSocketNotifier>
 #include <QTimer>
 
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Platform::X11 {
 
 /// Follows what the programs paint where one of our windows has just left the screen, from the moment it left, so that
 /// a still waits only for the windows that have not painted there since. It takes the events of its connection as they
-/// come, so that a window's leaving and the painting after it are seen in the order in which they happened. Made on
-/// the GUI thread; `awaitRepaint` may be called from any thread.
+/// come, on a thread of its own, so that a window's leaving and the painting after it are seen in the order in which
+/// they happened. Made on the GUI thread; `awaitRepaint` may be called from any thread.
 ///
 /// Without a compositor, the server fills in an uncovered window's background at once, and its program paints some
 /// time later, or never (a tray, a desktop that the server paints). What matters is what comes after the window left.
@@ -30,9 +30,10 @@ public:
     RepaintWatch();
     ~RepaintWatch() override;
 
-    /// As one of our windows goes: `place` is where it was with its frame, in desktop pixels. Returns where it, or the
-    /// frame that holds it, leaves the screen.
-    QRect windowGone(xcb_window_t window, const QRect& place);
+    /// As one of our windows goes: `place` is where it was with its frame, in desktop pixels, and `frame` the window
+    /// other than the root that last held it, if any holds it that goes with it. Returns where it, or the frame that
+    /// holds or held it, leaves the screen.
+    QRect windowGone(xcb_window_t window, const QRect& place, xcb_window_t frame);
 
     /// Waits until each program window that shows in the region, where one of our windows left the screen less than
     /// `lateRepaint` ago or is leaving it, has painted most of that part since, or that time is up. Returns the part of
@@ -41,8 +42,11 @@ public:
     /// A window that lets the time pass without painting (a tray, a strip that the server paints for its program) is
     /// not waited for again, nor returned, for a while or until it is seen to paint.
     QRegion awaitRepaint(const QRegion& region);
+    /// Waits until each of our windows that is leaving the region, with the frame that holds it, has left the screen,
+    /// or the time for that is up.
+    void awaitLeft(const QRegion& region);
     /// Cuts short every wait, now and later.
-    void interrupt() { link_.interrupt(); }
+    void interrupt();
 
     /// What this watch and the stills have learned of the windows that never paint.
     QuietWindows& quietWindows() { return quiet_; }
@@ -52,7 +56,8 @@ private:
         xcb_window_t leaving = XCB_NONE; ///< The window, or the frame that holds it.
         QRect place;
         QDeadlineTimer repaintBy;
-        /// The first request of ours that the server had not begun when it left: what comes later is painted anew.
+        /// A request of ours that the server began only once it had left and filled in what it uncovered: what comes
+        /// from then on is painted anew.
         std::optional<uint32_t> leftBefore;
         QRegion painted;
 
@@ -72,7 +77,14 @@ private:
         bool isAwaited() const { return !isQuiet && !isPainted() && uncovering->isWatched(); }
     };
 
-    xcb_window_t leavingWindowOf(xcb_window_t window, const QRect& place) const;
+    void takeArrivals();
+    /// What leaves the screen as one of our windows goes, and from where.
+    struct Leaving {
+        xcb_window_t window = XCB_NONE;
+        QRect rect;
+    };
+
+    Leaving leavingWindowOf(xcb_window_t window, xcb_window_t frame, const QRect& place) const;
     void takeEvents();
     void take(const xcb_generic_event_t& event);
     void hasLeft(Uncovering& uncovering, uint32_t before);
@@ -90,8 +102,9 @@ private:
     xcb_damage_damage_t damage_ = XCB_NONE;
     Uncoverings uncoverings_;
     QuietWindows quiet_;
-    QSocketNotifier arrivals_;
     QTimer forgetting_;
+    int stopping_;
+    std::thread arrivals_;
 };
 
 } // namespace Platform::X11
