@@ -113,7 +113,9 @@ QRegion Camera::awaitTracesGone(const QList<Display>& displays, const Traces& tr
     if (ofPanels.isEmpty() && ofClosed.isEmpty())
         return {};
 
-    if (selectionOwner(compositorSelection(), link_->get()) != XCB_NONE) {
+    if (selectionOwner(compositorSelection(), link_->get()) != XCB_NONE && beacons_.areRedirected()) {
+        // Our window shows in its frame until the window manager takes that away.
+        repaints_.awaitLeft(ofClosed);
         QList<QPoint> places;
         for (const Display& display : displays) {
             if (const QRegion part = (ofPanels + ofClosed) & display.pixels(); !part.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "Platform/X11/Windows.h"
 
+#include <xcb/composite.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -57,6 +59,8 @@ public:
                              values.data());
         xcb_clear_area(link_, false, id_, 0, 0, 0, 0);
     }
+
+    xcb_window_t id() const { return id_; }
 
 private:
     xcb_connection_t* link_;
@@ -181,6 +185,19 @@ void Beacons::prepare(qsizetype count)
     while (probes_.size() < static_cast<size_t>(count))
         probes_.emplace_back(link_, QRect(farOutside, farOutside), 0);
     xcb_flush(link_.get());
+}
+
+bool Beacons::areRedirected()
+{
+    prepare(1);
+    xcb_connection_t* link = link_.get();
+    const xcb_pixmap_t pixmap = xcb_generate_id(link);
+    const bool isNamed =
+        link_.canComposite()
+        && succeeded(xcb_composite_name_window_pixmap_checked(link, probes_.front().id(), pixmap), link);
+    if (isNamed)
+        xcb_free_pixmap(link, pixmap);
+    return isNamed;
 }
 
 void Beacons::awaitCompositor(const QList<QPoint>& places)

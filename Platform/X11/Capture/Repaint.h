@@ -42,6 +42,10 @@ public:
 
     /// Maps as many as there may be displays, so that they have faded in before a still needs them.
     void prepare(qsizetype count);
+    /// Whether the compositor draws them, as every window, from pixels of their own that it keeps. kwin holds the
+    /// compositor's place where its OpenGL could not start and then draws nothing: what a window uncovers is painted
+    /// again by its program, as without a compositor.
+    bool areRedirected();
     /// Waits until the compositor has drawn everything that happened before, on the displays of these desktop pixels.
     void awaitCompositor(const QList<QPoint>& places);
 
