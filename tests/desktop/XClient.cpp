@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/res.h>
 
 #include <span>
 
@@ -126,6 +127,32 @@ bool XClient::isViewable(xcb_window_t window) const
 {
     const auto attributes = reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(link_, window), link_);
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+bool XClient::holdsResource(qint64 pid, const QByteArray& kind) const
+{
+    constexpr uint32_t resourceVersion[] = {1, 2};
+    reply(xcb_res_query_version_reply, xcb_res_query_version(link_, resourceVersion[0], resourceVersion[1]), link_);
+    const xcb_res_client_id_spec_t everyClient{.client = 0, .mask = XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    const auto ids = reply(xcb_res_query_client_ids_reply, xcb_res_query_client_ids(link_, 1, &everyClient), link_);
+    if (!ids)
+        return false;
+    const xcb_atom_t type = atom(kind);
+    for (auto id = xcb_res_query_client_ids_ids_iterator(ids.get()); id.rem > 0; xcb_res_client_id_value_next(&id)) {
+        if (xcb_res_client_id_value_value_length(id.data) != 1 || *xcb_res_client_id_value_value(id.data) != pid)
+            continue;
+        const auto& [connection, length] = *id.data;
+        const auto held = reply(xcb_res_query_client_resources_reply,
+                                xcb_res_query_client_resources(link_, connection.client), link_);
+        if (!held)
+            continue;
+        for (auto each = xcb_res_query_client_resources_types_iterator(held.get()); each.rem > 0;
+             xcb_res_type_next(&each)) {
+            if (each.data->resource_type == type && each.data->count > 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 xcb_window_t XClient::focusWindow() const

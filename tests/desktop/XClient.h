@@ -50,6 +50,8 @@ public:
 
     QRect geometryOf(xcb_window_t window) const;
     bool isViewable(xcb_window_t window) const;
+    /// Whether a connection of the process holds a resource of this kind, such as "DamageExt".
+    bool holdsResource(qint64 pid, const QByteArray& kind) const;
     /// The window manager's frame, or the window itself when it has none.
     xcb_window_t topLevelOf(xcb_window_t window) const;
     xcb_window_t focusWindow() const;

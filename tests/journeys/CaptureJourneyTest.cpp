@@ -42,37 +42,34 @@ INSTANTIATE_TEST_SUITE_P(OnEachDesktop, Stills,
                                          Desk{.windowManager = WindowManager::i3},
                                          Desk{.windowManager = WindowManager::i3, .compositor = Compositor::picom},
                                          Desk{.windowManager = WindowManager::fluxbox},
-                                         Desk{.windowManager = WindowManager::fluxbox, .scale = 2}),
+                                         Desk{.windowManager = WindowManager::fluxbox, .scale = 2},
+                                         Desk{.windowManager = WindowManager::icewm, .compositor = Compositor::picom}),
                          deskName);
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_OnEachDesktop, Stills,
-    testing::Values(
-        // picom's shadow of the task bar lies on the wallpaper that this case expects in the whole-screen shot.
-        Desk{.windowManager = WindowManager::icewm, .compositor = Compositor::picom}),
-    deskName);
 
 /// The first shot, taken from the first-run window over a program that paints late.
 class FirstShot : public testing::TestWithParam<Desk> {};
 INSTANTIATE_TEST_SUITE_P(OnEachDesktop, FirstShot,
                          testing::Values(Desk{}, Desk{.scale = 2}, Desk{.compositor = Compositor::picom},
+                                         Desk{.windowManager = WindowManager::icewm},
                                          Desk{.windowManager = WindowManager::icewm, .compositor = Compositor::picom},
+                                         Desk{.windowManager = WindowManager::xfwm4},
                                          Desk{.windowManager = WindowManager::xfwm4, .compositor = own},
                                          Desk{.windowManager = WindowManager::xfwm4, .compositor = own, .scale = 2},
+                                         Desk{.windowManager = WindowManager::kwin},
+                                         Desk{.windowManager = WindowManager::kwin, .compositor = own},
+                                         Desk{.windowManager = WindowManager::marco},
                                          Desk{.windowManager = WindowManager::marco, .compositor = own},
-                                         Desk{.windowManager = WindowManager::i3, .compositor = Compositor::picom}),
+                                         Desk{.windowManager = WindowManager::i3},
+                                         Desk{.windowManager = WindowManager::i3, .compositor = Compositor::picom},
+                                         Desk{.windowManager = WindowManager::fluxbox},
+                                         Desk{.windowManager = WindowManager::fluxbox, .scale = 2}),
                          deskName);
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_OnEachDesktop, FirstShot,
     testing::Values(
-        // The shot differs from what the first-run window covered.
-        Desk{.windowManager = WindowManager::kwin, .compositor = own},
+        // mutter shrinks and fades a window that closes, over some 100 ms after it has gone, and the still shows that.
         Desk{.windowManager = WindowManager::mutter, .compositor = own},
-        Desk{.windowManager = WindowManager::mutter, .compositor = own, .scale = 2},
-        // Without a compositor, now and then a flat box where the browser lay under the first-run window.
-        Desk{.windowManager = WindowManager::icewm}, Desk{.windowManager = WindowManager::xfwm4},
-        Desk{.windowManager = WindowManager::kwin}, Desk{.windowManager = WindowManager::marco},
-        Desk{.windowManager = WindowManager::i3}, Desk{.windowManager = WindowManager::fluxbox},
-        Desk{.windowManager = WindowManager::fluxbox, .scale = 2}),
+        Desk{.windowManager = WindowManager::mutter, .compositor = own, .scale = 2}),
     deskName);
 
 /// Window shots: a click takes the window under the pointer, with its frame, also where another covers it.
@@ -85,9 +82,17 @@ TEST_P(Stills, TheSelectionReachesTheClipboardAndAPinPixelForPixel)
     RunningGlimra glimra(desktop);
     const QImage first = noise({1700, 1100});
     desktop.setWallpaper(first);
-    // Outside the task bar, if there is one.
+    // Outside the task bar, if there is one, and the shadow that a compositor may draw of it on the wallpaper.
     const QRect free = desktop.workArea();
-    ASSERT_TRUE(eventually([&] { return desktop.screenshot(free) == first.copy(free); }));
+    constexpr int shadowReach = 40;
+    QRegion unshaded = free;
+    for (const QRect& bar : QRegion(first.rect()) - free)
+        unshaded -= bar.adjusted(-shadowReach, -shadowReach, shadowReach, shadowReach);
+    const auto isWallpaper = [&unshaded](const QImage& shot, const QImage& wallpaper) {
+        return std::ranges::all_of(unshaded,
+                                   [&](const QRect& part) { return shot.copy(part) == wallpaper.copy(part); });
+    };
+    ASSERT_TRUE(eventually([&] { return isWallpaper(desktop.screenshot(), first); }));
 
     const QRect area(101, 83, 403, 301);
     glimra.openOverlay();
@@ -120,12 +125,15 @@ TEST_P(Stills, TheSelectionReachesTheClipboardAndAPinPixelForPixel)
     // Neither the pin nor a card is in the next shot.
     glimra.openOverlay("ctrl+shift+3");
     const QImage whole = pixelsOf(glimra.copiedBy([&] { desktop.keyboard().press("Return"); }));
-    EXPECT_EQ(whole.size(), second.size());
-    EXPECT_TRUE(whole.copy(free) == second.copy(free));
+    ASSERT_EQ(whole.size(), second.size());
+    EXPECT_TRUE(isWallpaper(whole, second));
 }
 
 // Without a compositor, a busy program (a browser without a GPU) paints what our window covered long after the server
-// has filled it in with the window's background. On a loaded machine our window may be painted once more as it goes.
+// has filled it in with the window's background. On a loaded machine our window may be painted once more as it goes,
+// and a busy window manager takes its frame away only after the program has begun to watch the screen: here the
+// manager stops until then. picom would still be fading such a frame out, with our window in it, when the still is
+// taken.
 TEST_P(FirstShot, ShowsWhatTheFirstRunWindowCoveredOnceItIsPaintedAgain)
 {
     const int scale = static_cast<int>(GetParam().scale);
@@ -142,8 +150,23 @@ TEST_P(FirstShot, ShowsWhatTheFirstRunWindowCoveredOnceItIsPaintedAgain)
     RunningGlimra glimra(desktop, "");
     const SharedCore load;
     load.pin(static_cast<pid_t>(glimra.process().pid()));
+    ASSERT_TRUE(desktop.controls().await(u"Take the first shot"_s));
+    const QList<WindowInfo> windows = desktop.windows();
+    const auto firstRun = std::ranges::find(windows, glimra.process().pid(), &WindowInfo::pid);
+    ASSERT_NE(firstRun, windows.end());
+    const xcb_window_t window = firstRun->id;
+    ASSERT_FALSE(desktop.x().holdsResource(glimra.process().pid(), "DamageExt")) << "it watches the screen already";
 
-    ASSERT_TRUE(desktop.click(u"Take the first shot"_s));
+    const bool holdsManager = GetParam().compositor != Compositor::picom;
+    if (holdsManager)
+        desktop.windowManager().sendSignal(SIGSTOP);
+    // Pressed through accessibility: a stopped window manager would keep a click that it grabs to raise the window.
+    ASSERT_TRUE(desktop.controls().press(u"Take the first shot"_s));
+    desktop.await("the program to watch the screen as the first-run window goes", [&] {
+        return !holdsManager
+               || (!desktop.x().isViewable(window) && desktop.x().holdsResource(glimra.process().pid(), "DamageExt"));
+    });
+    desktop.windowManager().sendSignal(SIGCONT);
     desktop.await("the overlay", [&] { return glimra.showsOverlay(); });
     const QRect area = pixels.adjusted(20, 20, -20, -20);
     desktop.mouse().drag(area.topLeft(), area.bottomRight() + QPoint(1, 1));
