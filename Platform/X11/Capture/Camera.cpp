@@ -83,7 +83,7 @@ Camera::Outcome<QImage> Camera::windowPicture(xcb_window_t client, const WindowS
             covered += outline(*above, link);
     }
 
-    const WindowPixels pixels(*link_, *frame, covered & shape);
+    const WindowPixels pixels(*link_, *frame, covered & shape, client);
     PixelReader reader(link_);
     QImage image = pixels.read(reader, *frame, body);
     if (image.isNull())

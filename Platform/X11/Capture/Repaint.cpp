@@ -120,10 +120,13 @@ QRegion uncoverAndAwaitRepaint(Link& link, xcb_window_t shows, const QList<Uncov
     const auto isDone = [&](const Uncovered& part) {
         return (part.region - drawn).isEmpty() || (isQuiet(part) && !stale.intersects(part.region));
     };
-    QDeadlineTimer deadline(longestWait);
+    const QDeadlineTimer longest(longestWait);
+    QDeadlineTimer deadline = longest;
     bool hadGrace = false;
     while (!std::ranges::all_of(parts, isDone)) {
-        const auto report = link.nextDamage(damage, deadline);
+        const bool awaitsPainting =
+            std::ranges::any_of(parts, [&](const Uncovered& part) { return part.isPainted && !isDone(part); });
+        const auto report = link.nextDamage(damage, awaitsPainting ? longest : deadline);
         if (!report)
             break;
         if (report->afterRequest < begun)

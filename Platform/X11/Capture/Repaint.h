@@ -14,14 +14,17 @@ namespace Platform::X11 {
 struct Uncovered {
     xcb_window_t window = XCB_NONE;
     QRegion region;
+    /// Its program is known to paint it, so the server's background there is no reason to stop waiting early.
+    bool isPainted = false;
 };
 
 /// Runs `uncover`, which must make the server expose the parts of a window that shows, or holds, these windows, and
 /// waits until they have been painted. Returns the part that was not painted in time, which still shows whatever
 /// covered it. Regions are relative to the window that shows them.
 ///
-/// Where the server fills in a window's background, its program may still paint on that, or never. With `quiet`, a
-/// window known to leave it to the server is not given that time, and the windows are learned as they turn out.
+/// Where the server fills in a window's background, its program may still paint on that, or never; so once all of it
+/// is filled in, only the parts that are known to be painted are waited for long. With `quiet`, a window known to leave
+/// it to the server is not given that time, and the windows are learned as they turn out.
 QRegion uncoverAndAwaitRepaint(Link& link, xcb_window_t shows, const QList<Uncovered>& parts,
                                const std::function<void()>& uncover, QuietWindows* quiet = nullptr);
 

@@ -33,20 +33,40 @@ private:
     bool exists_;
 };
 
+/// Whether some program repaints the window when it is uncovered, rather than leave it to the server's background.
+bool isRepainted(xcb_window_t window, xcb_connection_t* link)
+{
+    const auto attributes = reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(link, window), link);
+    return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_EXPOSURE) != 0;
+}
+
 } // namespace
 
-WindowPixels::WindowPixels(Link& link, const TopLevel& window, const QRegion& covered)
+WindowPixels::WindowPixels(Link& link, const TopLevel& window, const QRegion& covered, xcb_window_t client)
     : link_(link)
     , id_(window.id)
 {
-    const auto redirect = [this] { xcb_composite_redirect_window(link_.get(), id_, XCB_COMPOSITE_REDIRECT_AUTOMATIC); };
+    const auto redirect = [this] {
+        xcb_composite_redirect_window(link_.get(), id_, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+        // The server paints the border of a window that it has just redirected only once it next waits for requests,
+        // which would be taken for the program's painting after the uncovering.
+        synchronize(link_.get());
+    };
     if (covered.isEmpty() || WindowPixmap(link.get(), id_).exists()) {
         redirect();
         isComplete_ = true;
-    } else {
-        const QPoint origin = window.rect.topLeft() + QPoint(window.border, window.border);
-        isComplete_ = uncoverAndAwaitRepaint(link, id_, {{id_, covered.translated(-origin)}}, redirect).isEmpty();
+        return;
     }
+    const QPoint origin = window.rect.topLeft() + QPoint(window.border, window.border);
+    const QRegion inWindow = covered.translated(-origin);
+    QList<Uncovered> parts{{id_, inWindow}};
+    if (client == id_) {
+        parts.first().isPainted = isRepainted(client, link.get());
+    } else if (client != XCB_NONE && isRepainted(client, link.get())) {
+        const QRegion ofClient = inWindow & desktopRect(client, link.get()).translated(-origin);
+        parts = {{id_, inWindow - ofClient}, {client, ofClient, true}};
+    }
+    isComplete_ = uncoverAndAwaitRepaint(link, id_, parts, redirect).isEmpty();
 }
 
 WindowPixels::~WindowPixels()

@@ -9,8 +9,9 @@ namespace Platform::X11 {
 class WindowPixels {
 public:
     /// Where no compositor has kept them already, waits for the window to paint those of its desktop pixels that were
-    /// `covered` and that the caller needs.
-    WindowPixels(Link& link, const TopLevel& window, const QRegion& covered);
+    /// `covered` and that the caller needs. Given the `client` that it frames, waits longer for a program that paints
+    /// its window than for the frame, which the server may fill in by itself.
+    WindowPixels(Link& link, const TopLevel& window, const QRegion& covered, xcb_window_t client = XCB_NONE);
     ~WindowPixels();
     Q_DISABLE_COPY_MOVE(WindowPixels)
 

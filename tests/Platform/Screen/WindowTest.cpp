@@ -1,6 +1,7 @@
 #include "Platform/Screen/WindowShadow.h"
 #include "Platform/X11/Windows.h"
 #include "Scenery.h"
+#include "tests/desktop/SlowPainter.h"
 
 using namespace Platform;
 using namespace Testing;
@@ -76,6 +77,21 @@ TEST_P(WindowShots, WaitForAWindowThatPaintsItselfAlsoOffTheScreen)
     ASSERT_TRUE(overlay.appears(desktop));
 
     EXPECT_TRUE(shoot(*capture, capture->windows().value(0)).image == picture);
+}
+
+// Without a compositor the server fills in the window's background at once, and its program paints on that later.
+TEST_P(WindowShots, WaitForAProgramThatPaintsLateOnTheBackground)
+{
+    const QImage picture = pattern({400, 300});
+    ForeignWindow window(desktop, {.geometry = {100, 100, 400, 300}, .colour = Qt::white});
+    const SlowPainter painter(desktop, window.id(), std::chrono::milliseconds(400), picture);
+    ASSERT_TRUE(eventually([&] { return desktop.screenshot(window.geometry()) == picture; }));
+    const PlainPanel overlay({0, 0, 1280, 800});
+    ASSERT_TRUE(overlay.appears(desktop));
+
+    const WindowShot shot = shoot(*capture, capture->windows().value(0));
+
+    EXPECT_TRUE(shot.image.copy(window.geometry().translated(-window.frameGeometry().topLeft())) == picture);
 }
 
 TEST_P(WindowShots, AreTransparentOutsideAShape)
