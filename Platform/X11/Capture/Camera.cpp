@@ -2,6 +2,7 @@
 
 #include "Platform/Screen/CaptureError.h"
 #include "Platform/X11/Capture/ClientWindows.h"
+#include "Platform/X11/Capture/FrameAlpha.h"
 #include "Platform/X11/Capture/Repaint.h"
 #include "Platform/X11/Capture/SeenFrame.h"
 #include "Platform/X11/Capture/WindowPixels.h"
@@ -91,9 +92,12 @@ Camera::Outcome<QImage> Camera::windowPicture(xcb_window_t client, const WindowS
     if (!pixels.isComplete())
         return {CaptureError::unreadable};
 
-    // What the screen showed serves only for a window that has stayed where it was.
-    if (seen.pixels == body)
-        clearRoundedCorners(image, (QRegion(body) - desktopRect(client, link)).translated(-body.topLeft()), seen);
+    const QRegion decoration = (QRegion(body) - desktopRect(client, link)).translated(-body.topLeft());
+    // A compositor shows a frame drawn without alpha over what lies behind it, which its corners do not tell from
+    // rounding. What the screen showed serves only for a window that has stayed where it was.
+    const bool isDrawnWithoutAlpha = restoreAlphaOfFrame(image, decoration);
+    if (seen.pixels == body && !isDrawnWithoutAlpha)
+        clearRoundedCorners(image, decoration, seen);
 
     if (const QRegion outside = QRegion(body) - shape; !outside.isEmpty()) {
         image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
