@@ -106,8 +106,12 @@ void TestDesktop::setWallpaper(const QImage& picture)
     // A compositor paints the background itself, from this property.
     client_->setNumbers(root, "_XROOTPMAP_ID", XCB_ATOM_PIXMAP, {client_->setBackground(root, picture)});
     xcb_clear_area(client_->link(), true, root, 0, 0, 0, 0);
-    // mutter paints a background of its own over the root window, as GNOME's desktop window then covers it.
-    if (options_.windowManager == WindowManager::mutter) {
+    // mutter paints a background of its own over the root window, as GNOME's desktop window then covers it; kwin's
+    // compositor paints none, and leaves the desktop to Plasma's window.
+    const bool needsDesktopWindow =
+        options_.windowManager == WindowManager::mutter
+        || (options_.windowManager == WindowManager::kwin && options_.compositor == Compositor::windowManagers);
+    if (needsDesktopWindow) {
         if (desktopWindow_ == XCB_NONE) {
             desktopWindow_ = client_->createWindow(client_->bounds());
             client_->setNumbers(desktopWindow_, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,

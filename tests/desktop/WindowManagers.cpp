@@ -86,6 +86,9 @@ void TestDesktop::startWindowManager()
     if (options_.windowManager == WindowManager::kwin) {
         // OpenGL, as on most computers: kwin has no other compositing on X11.
         environment.insert(u"KWIN_COMPOSE"_s, options_.compositor == Compositor::windowManagers ? u"O2"_s : u"N"_s);
+        // Its scene makes its OpenGL context through Qt's: without one, it starts without compositing, though it holds
+        // the compositor's selection.
+        environment.remove(u"QT_XCB_GL_INTEGRATION"_s);
     }
     if (options_.windowManager == WindowManager::xfwm4) {
         // It ends without its settings service, which the bus here does not start on demand.

@@ -96,7 +96,9 @@ Camera::Outcome<QImage> Camera::windowPicture(xcb_window_t client, const WindowS
     // A compositor shows a frame drawn without alpha over what lies behind it, which its corners do not tell from
     // rounding. What the screen showed serves only for a window that has stayed where it was.
     const bool isDrawnWithoutAlpha = restoreAlphaOfFrame(image, decoration);
-    if (seen.pixels == body && !isDrawnWithoutAlpha)
+    if (seen.pixels == body && drawsFramesOnlyAsItComposites(link))
+        showFrameAsSeen(image, decoration, seen);
+    else if (seen.pixels == body && !isDrawnWithoutAlpha)
         clearRoundedCorners(image, decoration, seen);
 
     if (const QRegion outside = QRegion(body) - shape; !outside.isEmpty()) {

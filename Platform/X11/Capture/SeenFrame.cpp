@@ -1,5 +1,9 @@
 #include "Platform/X11/Capture/SeenFrame.h"
 
+#include "Platform/X11/Properties.h"
+
+#include <QPainter>
+
 namespace Platform::X11 {
 namespace {
 
@@ -57,6 +61,25 @@ private:
 };
 
 } // namespace
+
+bool drawsFramesOnlyAsItComposites(xcb_connection_t* link)
+{
+    if (selectionOwner(compositorSelection(), link) == XCB_NONE)
+        return false;
+    const auto check = readNumber(rootWindow(), atom("_NET_SUPPORTING_WM_CHECK"), link);
+    return check && readBytes(*check, atom("_NET_WM_NAME"), link) == "KWin";
+}
+
+void showFrameAsSeen(QImage& picture, const QRegion& decoration, const WindowSeen& seen)
+{
+    const QRegion known = decoration & seen.uncovered & picture.rect();
+    if (known.isEmpty() || seen.image.size() != picture.size())
+        return;
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setClipRegion(known);
+    painter.drawImage(0, 0, seen.image);
+}
 
 void clearRoundedCorners(QImage& picture, const QRegion& decoration, const WindowSeen& seen)
 {
