@@ -1,5 +1,8 @@
 #include "Browser.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +35,14 @@ QRect extentOf(const QImage& screen, QRgb colour)
         }
     }
     return extent;
+}
+
+bool useSystemFrame(const QString& profile)
+{
+    const QString folder = profile + u"/Default"_s;
+    QFile preferences(folder + u"/Preferences"_s);
+    return QDir().mkpath(folder) && preferences.open(QIODevice::WriteOnly)
+           && preferences.write(R"({"browser": {"custom_chrome_frame": false}})") > 0;
 }
 
 } // namespace Testing

@@ -11,4 +11,8 @@ QStringList browserOptions(const QString& profile, double scale);
 /// The rectangle of the pixels of one colour.
 QRect extentOf(const QImage& screen, QRgb colour);
 
+/// Has the browser leave its title bar and borders to the window manager, as "Use system title bar and borders" does.
+/// False when the profile cannot be written.
+[[nodiscard]] bool useSystemFrame(const QString& profile);
+
 } // namespace Testing
