@@ -195,12 +195,15 @@ TEST_P(WindowShots, AClickTakesACoveredWindowWithItsFrame)
     const QRect uncovered(below.geometry().topLeft(), QSize(100, 50) * scale);
     ASSERT_TRUE(
         eventually([&] { return desktop.screenshot(uncovered) == content.copy(0, 0, uncovered.width(), 50 * scale); }));
-    // Drawn as the manager draws it without the focus, which the newer window has.
+    // Drawn as the manager draws it without the focus, which the newer window has; on a busy desktop fluxbox greys the
+    // title only a while after the focus has gone.
     ASSERT_TRUE(eventually([&] { return above.hasFocus(); }));
     QImage seen;
+    int stillFrames = 0;
     ASSERT_TRUE(eventually([&] {
         const QImage now = desktop.screenshot(titleBar);
-        return std::exchange(seen, now) == now;
+        stillFrames = std::exchange(seen, now) == now ? stillFrames + 1 : 0;
+        return stillFrames == 10;
     }));
     RunningGlimra glimra(desktop, "firstRunDone=true\nwindowShadow=false");
 
