@@ -85,7 +85,7 @@ TEST(RoundedCorners, StayAsTheyAreWhereTheWindowHasNoDecoration)
     EXPECT_TRUE(picture == roundedPixmap());
 }
 
-TEST(FrameAsSeen, ComesFromTheScreenWhereNothingLayOverIt)
+TEST(PartAsSeen, ComesFromTheScreenWhereNothingLayOverIt)
 {
     // kwin's pixmap holds whatever lay there before the frame; the screen, its title bar.
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
@@ -95,11 +95,11 @@ TEST(FrameAsSeen, ComesFromTheScreenWhereNothingLayOverIt)
     const QRect covering(30, 0, 10, 30);
     const WindowSeen seen{QRect(QPoint(100, 100), size), screen, QRegion(QRect(QPoint(), size)) - covering};
 
-    showFrameAsSeen(picture, titleBar, seen);
+    showAsSeen(picture, titleBar, seen);
 
     EXPECT_EQ(picture.pixel(5, 5), 0xff000000 | frameColour);
     EXPECT_EQ(picture.pixel(35, 5), 0xff000000) << "another window lay over it";
-    EXPECT_EQ(picture.pixel(5, 20), 0xff000000) << "the window, not its frame";
+    EXPECT_EQ(picture.pixel(5, 20), 0xff000000) << "outside the part";
 }
 
 } // namespace

@@ -84,7 +84,12 @@ Camera::Outcome<QImage> Camera::windowPicture(xcb_window_t client, const WindowS
             covered += outline(*above, link);
     }
 
-    const WindowPixels pixels(*link_, *frame, covered & shape, client);
+    // What the screen showed serves only for a window that has stayed where it was. Without a compositor the overlay
+    // hides the window now, and a busy program paints it again in pieces and late: there the still shows what the
+    // user saw of it, and only what other windows covered is waited for.
+    const bool hasStayed = seen.pixels == body;
+    const QRegion seenUncovered = hasStayed ? seen.uncovered.translated(body.topLeft()) : QRegion();
+    const WindowPixels pixels(*link_, *frame, covered & shape, client, seenUncovered);
     PixelReader reader(link_);
     QImage image = pixels.read(reader, *frame, body);
     if (image.isNull())
@@ -92,13 +97,16 @@ Camera::Outcome<QImage> Camera::windowPicture(xcb_window_t client, const WindowS
     if (!pixels.isComplete())
         return {CaptureError::unreadable};
 
+    if (hasStayed && !pixels.wereKept())
+        showAsSeen(image, seen.uncovered, seen);
+
     const QRegion decoration = (QRegion(body) - desktopRect(client, link)).translated(-body.topLeft());
     // A compositor shows a frame drawn without alpha over what lies behind it, which its corners do not tell from
-    // rounding. What the screen showed serves only for a window that has stayed where it was.
+    // rounding.
     const bool isDrawnWithoutAlpha = restoreAlphaOfFrame(image, decoration);
-    if (seen.pixels == body && drawsFramesOnlyAsItComposites(link))
-        showFrameAsSeen(image, decoration, seen);
-    else if (seen.pixels == body && !isDrawnWithoutAlpha)
+    if (hasStayed && drawsFramesOnlyAsItComposites(link))
+        showAsSeen(image, decoration, seen);
+    else if (hasStayed && !isDrawnWithoutAlpha)
         clearRoundedCorners(image, decoration, seen);
 
     if (const QRegion outside = QRegion(body) - shape; !outside.isEmpty()) {

@@ -70,9 +70,9 @@ bool drawsFramesOnlyAsItComposites(xcb_connection_t* link)
     return check && readBytes(*check, atom("_NET_WM_NAME"), link) == "KWin";
 }
 
-void showFrameAsSeen(QImage& picture, const QRegion& decoration, const WindowSeen& seen)
+void showAsSeen(QImage& picture, const QRegion& part, const WindowSeen& seen)
 {
-    const QRegion known = decoration & seen.uncovered & picture.rect();
+    const QRegion known = part & seen.uncovered & picture.rect();
     if (known.isEmpty() || seen.image.size() != picture.size())
         return;
     QPainter painter(&picture);

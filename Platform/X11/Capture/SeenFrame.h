@@ -9,9 +9,9 @@ namespace Platform::X11 {
 /// kwin draws its frames only as it composites, as textures of its own: their pixmap holds whatever lay there before,
 /// black on most desktops.
 bool drawsFramesOnlyAsItComposites(xcb_connection_t* link);
-/// Paints the frame as the screen showed it, where no other window lay over it. `decoration` is the frame less the
-/// window, in the picture's pixels, and the picture lies at `seen.pixels`.
-void showFrameAsSeen(QImage& picture, const QRegion& decoration, const WindowSeen& seen);
+/// Paints a part of the window as the screen showed it, where no other window lay over it. `part` is in the picture's
+/// pixels, and the picture lies at `seen.pixels`.
+void showAsSeen(QImage& picture, const QRegion& part, const WindowSeen& seen);
 
 /// Clears the top corners that a window manager rounds only as it composites. Its frame's pixmap holds the frame drawn
 /// over black there, where the screen showed what lay behind: those pixels keep their colour, as the frame would have

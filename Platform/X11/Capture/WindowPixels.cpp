@@ -42,9 +42,11 @@ bool isRepainted(xcb_window_t window, xcb_connection_t* link)
 
 } // namespace
 
-WindowPixels::WindowPixels(Link& link, const TopLevel& window, const QRegion& covered, xcb_window_t client)
+WindowPixels::WindowPixels(Link& link, const TopLevel& window, const QRegion& covered, xcb_window_t client,
+                           const QRegion& knows)
     : link_(link)
     , id_(window.id)
+    , wereKept_(WindowPixmap(link.get(), id_).exists())
 {
     const auto redirect = [this] {
         xcb_composite_redirect_window(link_.get(), id_, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
@@ -52,13 +54,14 @@ WindowPixels::WindowPixels(Link& link, const TopLevel& window, const QRegion& co
         // which would be taken for the program's painting after the uncovering.
         synchronize(link_.get());
     };
-    if (covered.isEmpty() || WindowPixmap(link.get(), id_).exists()) {
+    const QRegion needed = covered - knows;
+    if (needed.isEmpty() || wereKept_) {
         redirect();
         isComplete_ = true;
         return;
     }
     const QPoint origin = window.rect.topLeft() + QPoint(window.border, window.border);
-    const QRegion inWindow = covered.translated(-origin);
+    const QRegion inWindow = needed.translated(-origin);
     QList<Uncovered> parts{{id_, inWindow}};
     if (client == id_) {
         parts.first().isPainted = isRepainted(client, link.get());

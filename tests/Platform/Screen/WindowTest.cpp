@@ -8,10 +8,11 @@ using namespace Testing;
 
 namespace {
 
-WindowShot shoot(ScreenCapture& capture, const WindowOnScreen& window, std::error_code expectedError = {})
+WindowShot shoot(ScreenCapture& capture, const WindowOnScreen& window, std::error_code expectedError = {},
+                 const WindowSeen& seen = {})
 {
     Answer<WindowShot> answer;
-    capture.shot(window, false, {}, &answer, answer.handler());
+    capture.shot(window, false, seen, &answer, answer.handler());
     WindowShot shot = answer.await();
     EXPECT_EQ(answer.error, expectedError);
     return shot;
@@ -92,6 +93,25 @@ TEST_P(WindowShots, WaitForAProgramThatPaintsLateOnTheBackground)
     const WindowShot shot = shoot(*capture, capture->windows().value(0));
 
     EXPECT_TRUE(shot.image.copy(window.geometry().translated(-window.frameGeometry().topLeft())) == picture);
+}
+
+// Where the program has still not painted when the wait ends, the still that the capture began with shows it.
+TEST_P(WindowShots, ShowWhatTheStillShowedOfAProgramThatPaintsTooLate)
+{
+    const QImage picture = pattern({400, 300});
+    ForeignWindow window(desktop, {.geometry = {100, 100, 400, 300}, .colour = Qt::white});
+    const SlowPainter painter(desktop, window.id(), std::chrono::milliseconds(2500), picture);
+    ASSERT_TRUE(eventually([&] { return desktop.screenshot(window.geometry()) == picture; }));
+    const WindowOnScreen listed = capture->windows().value(0);
+    const QImage still = takeStills(*capture).value(0).image;
+    const QRect inStill = listed.pixels;
+    const PlainPanel overlay({0, 0, 1280, 800});
+    ASSERT_TRUE(overlay.appears(desktop));
+
+    const WindowShot shot =
+        shoot(*capture, listed, {}, {inStill, still.copy(inStill), QRect(QPoint(), inStill.size())});
+
+    EXPECT_TRUE(shot.image.copy(window.geometry().translated(-inStill.topLeft())) == picture);
 }
 
 TEST_P(WindowShots, AreTransparentOutsideAShape)
