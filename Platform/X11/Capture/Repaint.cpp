@@ -115,10 +115,16 @@ QRegion uncoverAndAwaitRepaint(Link& link, xcb_window_t shows, const QList<Uncov
     uncover();
     const uint32_t uncovered = xcb_ungrab_server(link.get()).sequence;
 
+    // A busy browser paints what was uncovered more than once, first without its content: a part that is painted is
+    // done once its program has stopped painting there for a while.
+    constexpr auto settling = 150ms;
+
     QRegion stale = region;
     QRegion drawn;
+    QDeadlineTimer settled(0);
     const auto isDone = [&](const Uncovered& part) {
-        return (part.region - drawn).isEmpty() || (isQuiet(part) && !stale.intersects(part.region));
+        const bool isDrawn = (part.region - drawn).isEmpty() && (!part.isPainted || settled.hasExpired());
+        return isDrawn || (isQuiet(part) && !stale.intersects(part.region));
     };
     const QDeadlineTimer longest(longestWait);
     QDeadlineTimer deadline = longest;
@@ -126,14 +132,22 @@ QRegion uncoverAndAwaitRepaint(Link& link, xcb_window_t shows, const QList<Uncov
     while (!std::ranges::all_of(parts, isDone)) {
         const bool awaitsPainting =
             std::ranges::any_of(parts, [&](const Uncovered& part) { return part.isPainted && !isDone(part); });
-        const auto report = link.nextDamage(damage, awaitsPainting ? longest : deadline);
+        const QDeadlineTimer painting = settled.hasExpired() ? longest : std::min(longest, settled);
+        const auto report = link.nextDamage(damage, awaitsPainting ? painting : deadline);
+        if (!report && awaitsPainting && !longest.hasExpired() && link.isUsable())
+            continue;
         if (!report)
             break;
         if (report->afterRequest < begun)
             continue;
         stale -= report->rect;
-        if (report->afterRequest >= uncovered)
+        if (report->afterRequest >= uncovered) {
             drawn += report->rect;
+            const bool paintsPart = std::ranges::any_of(
+                parts, [&](const Uncovered& part) { return part.isPainted && part.region.intersects(report->rect); });
+            if (paintsPart)
+                settled = QDeadlineTimer(settling);
+        }
         if (stale.isEmpty() && !hadGrace) {
             deadline = std::min(deadline, QDeadlineTimer(graceAfterBackground));
             hadGrace = true;
