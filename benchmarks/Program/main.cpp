@@ -160,9 +160,10 @@ void firstOverlay(benchmark::State& state)
 }
 
 /// Hot key to overlay, the capture before having closed this many seconds earlier.
-void overlayAfterAnother(benchmark::State& state, double pause)
+void overlayAfterAnother(benchmark::State& state, double pause, Compositor compositor = Compositor::none)
 {
     const QPoint corner = wallpaper().rect().bottomRight();
+    desktop->setCompositor(compositor);
     for ([[maybe_unused]] auto _ : state) {
         timeOverlay();
         desktop->keyboard().press("Escape");
@@ -174,6 +175,7 @@ void overlayAfterAnother(benchmark::State& state, double pause)
         desktop->keyboard().press("Escape");
         desktop->await("the desktop", [&] { return showsWallpaperAt(corner); });
     }
+    desktop->setCompositor(Compositor::none);
 }
 
 bool showsCard()
@@ -382,6 +384,16 @@ void registerPace(int scale)
                   atMost(1.2));
     Bench::Target("Whole screen saved, 0.4 s after the last / 3 s after" + at, "screenSaveSoon", "screenSaveLater",
                   atMost(1.2));
+    // Where the overlay before still fades out, the still puts its place together; elsewhere it reads the screen.
+    registerTimed("overlaySoonComposited",
+                  [](benchmark::State& state) { overlayAfterAnother(state, soon, Compositor::xcompmgr); });
+    registerTimed("overlaySoonFaded",
+                  [](benchmark::State& state) { overlayAfterAnother(state, soon, Compositor::picom); });
+    // A compositor draws the overlay later than the server does, and xcompmgr a whole screen in software.
+    Bench::Target("Hot key to overlay 0.4 s after the last capture, composited / without a compositor" + at,
+                  "overlaySoonComposited", "overlaySoon", atMost(2.5));
+    Bench::Target("Hot key to overlay 0.4 s after the last capture, composited with fading / without a compositor" + at,
+                  "overlaySoonFaded", "overlaySoon", atMost(4));
 }
 
 /// A capture while the last one's card still shows, and one after it has gone, without a compositor, with one, and
@@ -410,6 +422,10 @@ void registerCard(int scale)
     // screen, as one that does not.
     Bench::Target("Hot key to overlay beside the last card, composited with fading / without" + at,
                   "overlayBesideCardFaded", "overlayBesideCardComposited", atMost(2));
+    // Nor does it wait for the card that has just closed to fade out.
+    Bench::Target("Hot key to overlay right after the last card closed, composited with fading / without a compositor"
+                      + at,
+                  "overlayAfterCardFaded", "overlayAfterCard", atMost(2));
 }
 
 /// Each path against what the machine can do at best, and what idling gives back.

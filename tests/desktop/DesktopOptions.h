@@ -56,6 +56,9 @@ struct DesktopOptions {
     QList<Monitor> monitors;
     WindowManager windowManager = WindowManager::openbox;
     Compositor compositor = Compositor::none;
+    /// picom fades windows out over some three seconds, longer than anything that the program waits for, so that a
+    /// window that has just closed still shows for a while.
+    bool slowFades = false;
     TrayKind tray = TrayKind::none;
     bool dark = false;
     /// Needed for `TestDesktop::controls`.

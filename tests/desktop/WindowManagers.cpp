@@ -142,7 +142,12 @@ void TestDesktop::setCompositor(Compositor compositor)
         compositor_ = &start({u"xcompmgr"_s, u"-n"_s});
     } else if (compositor == Compositor::picom) {
         // Without vsync, which Xvfb lacks: picom ends at once with it.
-        compositor_ = &start(u"picom --config /dev/null --backend xrender --shadow --fading"_s.split(u' '));
+        QStringList command = u"picom --config /dev/null --backend xrender --shadow --fading"_s.split(u' ');
+        // A step of opacity each 10 ms, against 0.03 by default.
+        constexpr auto slowFadeOutStep = "0.0033";
+        if (options_.slowFades)
+            command << u"--fade-out-step"_s << QString::fromLatin1(slowFadeOutStep);
+        compositor_ = &start(command);
     }
     if (compositor_)
         await("the compositor", [this] { return client_->ownerOf("_NET_WM_CM_S0") != XCB_NONE; });

@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(OnEachDesktop, FirstShot,
                                          Desk{.windowManager = WindowManager::xfwm4, .compositor = own, .scale = 2},
                                          Desk{.windowManager = WindowManager::kwin},
                                          Desk{.windowManager = WindowManager::kwin, .compositor = own},
+                                         Desk{.windowManager = WindowManager::mutter, .compositor = own},
+                                         Desk{.windowManager = WindowManager::mutter, .compositor = own, .scale = 2},
                                          Desk{.windowManager = WindowManager::marco},
                                          Desk{.windowManager = WindowManager::marco, .compositor = own},
                                          Desk{.windowManager = WindowManager::i3},
@@ -64,13 +66,6 @@ INSTANTIATE_TEST_SUITE_P(OnEachDesktop, FirstShot,
                                          Desk{.windowManager = WindowManager::fluxbox},
                                          Desk{.windowManager = WindowManager::fluxbox, .scale = 2}),
                          deskName);
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_OnEachDesktop, FirstShot,
-    testing::Values(
-        // mutter shrinks and fades a window that closes, over some 100 ms after it has gone, and the still shows that.
-        Desk{.windowManager = WindowManager::mutter, .compositor = own},
-        Desk{.windowManager = WindowManager::mutter, .compositor = own, .scale = 2}),
-    deskName);
 
 /// Window shots: a click takes the window under the pointer, with its frame, also where another covers it.
 class WindowShots : public testing::TestWithParam<Desk> {};
@@ -319,6 +314,104 @@ TEST_P(FocusedWindowShots, AWindowIsShotFocusedAndKeepsTheFocusAfterwards)
     EXPECT_TRUE(eventually([&] { return notes.keysPressed().contains(keyboard.keycodeOf("8")); }));
     for (const char* key : {"Return", "Escape"})
         EXPECT_FALSE(notes.keysPressed().contains(keyboard.keycodeOf(key))) << key;
+}
+
+// A compositor that fades windows out shows one of ours for a while after it has closed, longer than a still may wait
+// for it: the still shows what lies there now, the bare desktop and the window under it.
+class AfterTheCard : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Scale, AfterTheCard, testing::Values(1, 2));
+
+TEST_P(AfterTheCard, AStillRightAfterItClosedShowsWhatTheCompositorStillFadesOver)
+{
+    const int scale = GetParam();
+    TestDesktop desktop(forJourney(
+        {.size = QSize(1280, 800) * scale, .scale = qreal(scale), .compositor = Compositor::picom, .slowFades = true}));
+    desktop.setWallpaper(noise(QSize(1280, 800) * scale));
+    // Under the left part of the card, which shows at the bottom right.
+    const QImage content = noise(QSize(450, 250) * scale, 2);
+    const ForeignWindow below(desktop, {.geometry = {QPoint(700, 450) * scale, content.size()}, .picture = content});
+    ASSERT_TRUE(eventually([&] { return desktop.screenshot(below.geometry()) == content; }));
+    RunningGlimra glimra(desktop);
+    const auto card = [&] {
+        const QList<WindowInfo> panels = glimra.panels();
+        const auto found =
+            std::ranges::find_if(panels, [](const WindowInfo& panel) { return panel.geometry.top() > 0; });
+        return found == panels.end() ? std::nullopt : std::optional(found->geometry);
+    };
+    QImage before;
+    ASSERT_TRUE(eventually([&] {
+        const QImage now = desktop.screenshot();
+        return std::exchange(before, now) == now;
+    }));
+
+    glimra.openOverlay();
+    desktop.mouse().drag(QPoint(100, 100) * scale, QPoint(300, 300) * scale);
+    ASSERT_TRUE(desktop.controls().await(u"Copy"_s));
+    glimra.copiedBy([&] { desktop.keyboard().press("Return"); });
+    desktop.await("the card", [&] { return card().has_value(); });
+    const QRect place = *card();
+    // A card stays while the pointer is over it.
+    desktop.mouse().moveTo(QPoint(100, 100) * scale);
+    desktop.await("the card to close", [&] { return !card(); });
+    ASSERT_FALSE(desktop.screenshot(place) == before.copy(place)) << "the card fades out yet";
+
+    glimra.openOverlay("ctrl+shift+3");
+    const QImage whole = pixelsOf(glimra.copiedBy([&] { desktop.keyboard().press("Return"); }));
+    ASSERT_EQ(whole.size(), before.size());
+    // The compositor's shadow of the window below is not drawn where the card was.
+    const int shadowReach = 40;
+    const QRect frame = below.frameGeometry();
+    const QRegion shadow = QRegion(frame.adjusted(-shadowReach, -shadowReach, shadowReach, shadowReach)) - frame;
+    qsizetype wrong = 0;
+    QRect around;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            if (!shadow.contains(QPoint(x, y)) && whole.pixel(x, y) != before.pixel(x, y)) {
+                ++wrong;
+                around |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "within " << around.x() << "," << around.y() << " " << around.width() << "x"
+                        << around.height() << "; the card was at " << place.x() << "," << place.y();
+}
+
+/// Whole-screen shots over a program that fills the screen, while the card of the last copy shows and right after it
+/// has closed.
+class OverAFullScreenProgram : public testing::TestWithParam<Desk> {};
+INSTANTIATE_TEST_SUITE_P(OnEachDesktop, OverAFullScreenProgram,
+                         testing::Values(Desk{.windowManager = WindowManager::marco, .compositor = own},
+                                         Desk{.windowManager = WindowManager::xfwm4, .compositor = own},
+                                         Desk{.compositor = Compositor::picom}),
+                         deskName);
+
+TEST_P(OverAFullScreenProgram, WholeScreenShotsLeaveTheCardOut)
+{
+    TestDesktop desktop(onDesk(GetParam(), {1280, 800}));
+    const QImage page = noise({1280, 800}, 4);
+    const ForeignWindow player(desktop, {.geometry = {100, 100, 600, 400}, .picture = page, .title = u"Player"_s});
+    player.client().askWindowManager(player.id(), "_NET_WM_STATE",
+                                     {1, desktop.x().atom("_NET_WM_STATE_FULLSCREEN"), 0, 1});
+    ASSERT_TRUE(eventually([&] { return desktop.screenshot() == page; }));
+    RunningGlimra glimra(desktop);
+    const auto showsCard = [&] {
+        return std::ranges::any_of(glimra.panels(), [](const WindowInfo& panel) { return panel.geometry.top() > 0; });
+    };
+    const auto wholeScreen = [&] {
+        glimra.openOverlay("ctrl+shift+3");
+        return pixelsOf(glimra.copiedBy([&] { desktop.keyboard().press("Return"); }));
+    };
+
+    glimra.openOverlay();
+    desktop.mouse().drag({100, 100}, {300, 300});
+    ASSERT_TRUE(desktop.controls().await(u"Copy"_s));
+    glimra.copiedBy([&] { desktop.keyboard().press("Return"); });
+    desktop.await("the card", showsCard);
+    desktop.mouse().moveTo({100, 100});
+    EXPECT_TRUE(wholeScreen() == page) << "beside the card";
+
+    desktop.await("the card to close", [&] { return !showsCard(); });
+    EXPECT_TRUE(wholeScreen() == page) << "right after it closed";
 }
 
 TEST(Capture, AShotIsMarkedTypedOnAndSavedAndOutlivesTheProgram)

@@ -1,6 +1,7 @@
 #include "Platform/X11/Capture/AreaComposer.h"
 
 #include "Platform/X11/Capture/ClientWindows.h"
+#include "Platform/X11/Capture/DesktopBackground.h"
 
 #include <QPainter>
 
@@ -11,10 +12,19 @@ namespace Platform::X11 {
 AreaComposer::AreaComposer(std::shared_ptr<Link> link, const QRect& area, QImage backdrop)
     : link_(std::move(link))
     , area_(area)
+    , bounds_(area)
     , backdrop_(std::move(backdrop))
 {
     // The one buffer, which then serves every window's part.
     reader_.keepBuffersFor({area.size()}, rootWindow());
+}
+
+AreaComposer::AreaComposer(std::shared_ptr<Link> link, const QRegion& area)
+    : link_(std::move(link))
+    , area_(area)
+    , bounds_(area.boundingRect())
+{
+    reader_.keepBuffersFor({bounds_.size()}, rootWindow());
 }
 
 bool AreaComposer::compose(QImage& picture)
@@ -24,7 +34,36 @@ bool AreaComposer::compose(QImage& picture)
         return false;
 
     QPainter painter(&picture);
-    painter.translate(-area_.topLeft());
+    painter.translate(-bounds_.topLeft());
+    if (!paintBareDesktop(painter, scene))
+        return false;
+    for (const Layer& layer : scene.layers) {
+        const QRect rect = layer.region.boundingRect();
+        const QImage pixels = kept_.at(layer.window.id).read(reader_, layer.window, rect);
+        if (pixels.isNull())
+            return false;
+        painter.setClipRegion(layer.region);
+        painter.drawImage(rect.topLeft(), pixels);
+    }
+    return true;
+}
+
+bool AreaComposer::paintBareDesktop(QPainter& painter, const Scene& scene)
+{
+    if (backdrop_.isNull()) {
+        // Translucent windows show it too.
+        const QRegion region = scene.bare + scene.seeThrough;
+        if (region.isEmpty())
+            return true;
+        const QRect rect = region.boundingRect();
+        const QImage background = desktopBackground(reader_, rect, link_->get());
+        if (background.isNull())
+            return false;
+        painter.setClipRegion(region);
+        painter.drawImage(rect.topLeft(), background);
+        return true;
+    }
+
     // What the desktop itself shows may change too, as a wallpaper or a page drawn on it. Beyond its edge, as while
     // the displays change, it cannot be read.
     const QRegion shown = (scene.bare - scene.panels) & desktopRect(rootWindow(), link_->get());
@@ -37,19 +76,10 @@ bool AreaComposer::compose(QImage& picture)
         painter.drawImage(rect.topLeft(), desktop);
     }
     painter.setClipRegion(scene.bare - shown);
-    painter.drawImage(area_.topLeft(), backdrop_);
+    painter.drawImage(bounds_.topLeft(), backdrop_);
     // The backdrop has these windows in it as they were then, which would shine through them.
     painter.setClipRegion(scene.seeThrough);
-    painter.fillRect(area_, Qt::black);
-
-    for (const Layer& layer : scene.layers) {
-        const QRect rect = layer.region.boundingRect();
-        const QImage pixels = kept_.at(layer.window.id).read(reader_, layer.window, rect);
-        if (pixels.isNull())
-            return false;
-        painter.setClipRegion(layer.region);
-        painter.drawImage(rect.topLeft(), pixels);
-    }
+    painter.fillRect(bounds_, Qt::black);
     return true;
 }
 
@@ -82,12 +112,14 @@ AreaComposer::Scene AreaComposer::survey() const
 
 bool AreaComposer::keepPixelsOf(const Scene& scene)
 {
+    // Where nothing is read from the screen, a window whose pixels no compositor keeps must paint all of its part.
+    const QRegion unseen = backdrop_.isNull() ? area_ : scene.panels;
     std::erase_if(kept_, [&scene](const auto& entry) {
         const auto isIt = [&entry](const Layer& layer) { return layer.window.id == entry.first; };
         return !entry.second.isComplete() || std::ranges::none_of(scene.layers, isIt);
     });
     return std::ranges::all_of(scene.layers, [&](const Layer& layer) {
-        const auto entry = kept_.try_emplace(layer.window.id, *link_, layer.window, layer.region & scene.panels).first;
+        const auto entry = kept_.try_emplace(layer.window.id, *link_, layer.window, layer.region & unseen).first;
         return entry->second.isComplete();
     });
 }

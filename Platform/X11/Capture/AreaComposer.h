@@ -6,15 +6,20 @@
 
 namespace Platform::X11 {
 
-/// Puts an area of the desktop together from the windows' own pixels, leaving out this program's panels: these stay
-/// on the screen, so reading the screen would show them.
+/// Puts an area of the desktop together from the windows' own pixels, leaving out this program's windows where the
+/// screen would show them: panels that stay on the screen, or windows that a compositor is still fading out.
 class AreaComposer {
 public:
-    /// The backdrop is an earlier picture of the area. It stands for the bare desktop under the panels, which hide it.
+    /// The backdrop is an earlier picture of the area. It stands for the bare desktop under the panels, which hide it;
+    /// elsewhere the bare desktop is read from the screen.
     AreaComposer(std::shared_ptr<Link> link, const QRect& area, QImage backdrop);
+    /// For a region of the screen that may show anything of ours: nothing is read from the screen, and the bare desktop
+    /// is the background that the compositor draws there (`desktopBackground`).
+    AreaComposer(std::shared_ptr<Link> link, const QRegion& area);
 
-    /// Paints the area as it is now over the whole of a picture of its size. False when a window's pixels could not be
-    /// had, as when it closed at that very moment.
+    /// Paints the area as it is now over a picture of its bounding rectangle, whose pixels outside the area stay as
+    /// they are. False when a window's pixels could not be had, as when it closed at that very moment, or the bare
+    /// desktop could not.
     bool compose(QImage& picture);
 
 private:
@@ -32,10 +37,12 @@ private:
 
     Scene survey() const;
     bool keepPixelsOf(const Scene& scene);
+    bool paintBareDesktop(QPainter& painter, const Scene& scene);
 
     std::shared_ptr<Link> link_;
-    QRect area_;
-    QImage backdrop_;
+    QRegion area_;
+    QRect bounds_;
+    QImage backdrop_; ///< Null where the screen is not read at all.
     PixelReader reader_{link_};
     std::map<xcb_window_t, WindowPixels> kept_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Screen/Pictures.h"
+#include "Platform/X11/Capture/CompositorFades.h"
 #include "Platform/X11/Capture/PixelReader.h"
 #include "Platform/X11/Capture/Repaint.h"
 #include "Platform/X11/Capture/RepaintWatch.h"
@@ -33,12 +34,24 @@ public:
     void interrupt() { link_->interrupt(); }
 
 private:
+    /// Waits until the compositor has drawn the screen as it is now where windows of ours have vanished or closed.
+    /// Returns the part that it may still fade a window of ours out on, which the still must put together itself.
+    QRegion awaitCompositor(const QList<Display>& displays, const Traces& traces, xcb_window_t compositor);
+    /// Waits for the compositor on the displays of the region, at one place of it on each. Where one of our windows
+    /// closed, it may draw the dot below the window that it still fades out, and show it only at the end of the fade.
+    void awaitDots(const QList<Display>& displays, const QRegion& region);
+    /// Whether the compositor fades out what closes, learned where one of our windows has just closed the first time
+    /// that a still needs to know, for each compositor that runs.
+    bool fadesOut(const QRegion& ofClosed, xcb_window_t compositor);
     QRegion awaitTracesGone(const QList<Display>& displays, const Traces& traces);
+    /// Puts a region of the desktop together from what lies there, where the screen may show a window of ours yet.
+    void composeUnseen(QImage& image, QPoint origin, const QRegion& region);
 
     RepaintWatch& repaints_;
     std::shared_ptr<Link> link_ = std::make_shared<Link>();
     PixelReader displayReader_{link_};
     Beacons beacons_{*link_};
+    CompositorFades fades_;
 };
 
 } // namespace Platform::X11

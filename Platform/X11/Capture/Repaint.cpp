@@ -2,6 +2,8 @@
 
 #include "Platform/X11/Windows.h"
 
+#include <QElapsedTimer>
+
 #include <xcb/composite.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@ public:
         : link_(link.get())
         , id_(xcb_generate_id(link_))
     {
+        mapped_.start();
         const QRect bounds = region.boundingRect();
         const auto [x, y, width, height] = fromRect(bounds);
         const std::array<uint32_t, 2> values{colour.value_or(XCB_BACK_PIXMAP_NONE), true};
@@ -41,6 +44,15 @@ public:
     }
 
     Q_DISABLE_COPY_MOVE(Probe)
+
+    /// Longer than a compositor fades a window in or out.
+    static constexpr std::chrono::milliseconds longestFade{1000};
+
+    /// As our windows close.
+    void hide() { xcb_unmap_window(link_, id_); }
+
+    /// Whether a compositor has long finished fading it in.
+    bool hasSettled() const { return mapped_.hasExpired(longestFade.count()); }
 
     /// Unlike a window that opens or closes, one that moves is not faded in or out.
     void leave()
@@ -65,11 +77,12 @@ public:
 private:
     xcb_connection_t* link_;
     xcb_window_t id_;
+    QElapsedTimer mapped_;
 };
 
 namespace {
 
-constexpr auto longestWait = 1500ms;
+constexpr auto longestWait = Beacons::longestWait;
 
 uint32_t withinDepth(uint32_t pixel)
 {
@@ -87,11 +100,16 @@ uint32_t pixelAt(Link& link, QPoint place)
     return withinDepth(pixel);
 }
 
-void waitUntil(Link& link, const std::function<bool()>& condition)
+/// Returns whether the condition came to hold in time.
+bool waitUntil(Link& link, const std::function<bool()>& condition, std::chrono::milliseconds within = longestWait)
 {
-    const QDeadlineTimer deadline(longestWait);
-    while (!condition() && !deadline.hasExpired() && link.isUsable())
+    const QDeadlineTimer deadline(within, Qt::PreciseTimer);
+    while (!deadline.hasExpired() && link.isUsable()) {
+        if (condition())
+            return true;
         link.sleepUntil(QDeadlineTimer(500us, Qt::PreciseTimer));
+    }
+    return condition();
 }
 
 } // namespace
@@ -217,7 +235,7 @@ bool Beacons::areRedirected()
     return isNamed;
 }
 
-void Beacons::awaitCompositor(const QList<QPoint>& places)
+bool Beacons::awaitCompositor(const QList<QPoint>& places, std::chrono::milliseconds within)
 {
     // A compositor handles events in order: once it shows a dot that came later, it has drawn what came before.
     // The colour is one that the screen is unlikely to have there now, or to have after a panel has gone.
@@ -235,10 +253,78 @@ void Beacons::awaitCompositor(const QList<QPoint>& places)
     }
 
     const auto shows = [this](const Dot& dot) { return pixelAt(link_, dot.place) == dot.colour; };
-    waitUntil(link_, [&] { return std::ranges::all_of(dots, shows); });
+    const bool shown = waitUntil(link_, [&] { return std::ranges::all_of(dots, shows); }, within);
     for (Probe& each : probes_)
         each.leave();
     waitUntil(link_, [&] { return std::ranges::none_of(dots, shows); });
+    return shown;
+}
+
+std::optional<bool> Beacons::fadesOut(QPoint place)
+{
+    // Far from what the screen shows there, so that a dot that fades out differs from it until the very end.
+    constexpr uint32_t opposite = 0x808080;
+    constexpr uint32_t another = 0x404040;
+    // A frame or two of any compositor, however busy the desktop.
+    constexpr auto firstLook = 100ms;
+
+    const auto count = std::max<qsizetype>(qsizetype(probes_.size()), 2);
+    prepare(count);
+    const bool hasSettled = canTellFades();
+    const auto shows = [this, place](uint32_t colour) { return pixelAt(link_, place) == colour; };
+    // Shows a dot that moves in and out, and tells whether the compositor drew it in a frame or two.
+    const auto flashes = [&](Probe& probe, uint32_t colour) {
+        probe.showAt(place, colour);
+        if (!waitUntil(link_, [&] { return shows(colour); }, firstLook))
+            return false;
+        probe.leave();
+        return waitUntil(link_, [&] { return !shows(colour); });
+    };
+    const auto fades = [&]() -> std::optional<bool> {
+        // A compositor that fades out a window of ours that has just closed there may draw the dot below it. Once the
+        // dot has gone, the screen shows what the compositor draws there now.
+        if (!flashes(probes_.front(), withinDepth(pixelAt(link_, place) ^ another)))
+            return true;
+        // picom closes a window at once while it has not finished fading it in: such a dot would tell nothing.
+        if (!hasSettled)
+            return std::nullopt;
+        const uint32_t now = pixelAt(link_, place);
+        const uint32_t colour = withinDepth(now ^ opposite);
+        probes_.front().showAt(place, colour);
+        if (!waitUntil(link_, [&] { return shows(colour); }, firstLook))
+            return true;
+        // It closes, unlike a dot that moves away, and another dot above it tells when the compositor has drawn that.
+        // Where the desktop changes there meanwhile, it seems to fade, and the still puts the place together: sound.
+        probes_.front().hide();
+        const bool fades = !flashes(*std::next(probes_.begin()), withinDepth(now ^ another)) || !shows(now);
+        probes_.pop_front();
+        if (fades) {
+            fading_ = QDeadlineTimer(Probe::longestFade);
+            fadingAt_ = place;
+        }
+        return fades;
+    }();
+    for (Probe& each : probes_)
+        each.leave();
+    prepare(count);
+    return fades;
+}
+
+void Beacons::renew()
+{
+    const auto count = qsizetype(probes_.size());
+    probes_.clear();
+    prepare(count);
+}
+
+bool Beacons::canTellFades() const
+{
+    return !probes_.empty() && probes_.front().hasSettled();
+}
+
+QRegion Beacons::fading() const
+{
+    return fading_.hasExpired() ? QRegion() : QRegion(QRect(fadingAt_, QSize(1, 1)));
 }
 
 } // namespace Platform::X11

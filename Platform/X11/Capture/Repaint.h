@@ -3,10 +3,12 @@
 #include "Platform/X11/Capture/Link.h"
 #include "Platform/X11/Capture/QuietWindows.h"
 
+#include <QDeadlineTimer>
 #include <QRegion>
 
 #include <functional>
 #include <list>
+#include <optional>
 
 namespace Platform::X11 {
 
@@ -39,6 +41,9 @@ class Probe;
 /// stills, since a compositor that fades windows in would have a new one take its fade to show.
 class Beacons {
 public:
+    /// The longest that a still waits for anything of the desktop.
+    static constexpr std::chrono::milliseconds longestWait{1500};
+
     explicit Beacons(Link& link);
     ~Beacons();
     Q_DISABLE_COPY_MOVE(Beacons)
@@ -49,12 +54,26 @@ public:
     /// compositor's place where its OpenGL could not start and then draws nothing: what a window uncovers is painted
     /// again by its program, as without a compositor.
     bool areRedirected();
-    /// Waits until the compositor has drawn everything that happened before, on the displays of these desktop pixels.
-    void awaitCompositor(const QList<QPoint>& places);
+    /// Maps them anew, as for a compositor that has just started.
+    void renew();
+    /// Waits until the compositor has drawn everything that happened before, on the displays of these desktop pixels,
+    /// or that time is up. False when it is: a dot may also show late where something that the compositor still draws
+    /// lies above it.
+    bool awaitCompositor(const QList<QPoint>& places, std::chrono::milliseconds within = longestWait);
+    /// Whether the compositor fades a window out when it closes, where one of ours has just closed: a dot shows there
+    /// and closes, and another, above it, tells when the compositor has drawn that. One that it draws only after a
+    /// frame or two lies below a window that it fades out. Nothing where the dots are too new to tell.
+    std::optional<bool> fadesOut(QPoint place);
+    /// Whether the dots have been mapped for long enough to tell that.
+    bool canTellFades() const;
+    /// Where that dot may be fading out yet, in desktop pixels.
+    QRegion fading() const;
 
 private:
     Link& link_;
     std::list<Probe> probes_;
+    QPoint fadingAt_;
+    QDeadlineTimer fading_{0};
 };
 
 } // namespace Platform::X11

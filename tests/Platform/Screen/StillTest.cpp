@@ -68,6 +68,82 @@ TEST(Still, RightAfterAPanelClosedHasWhatItCoveredOnceItsProgramHasPaintedIt)
     EXPECT_TRUE(takeStills(*capture).value(0).image.copy(window.geometry()) == page);
 }
 
+// A compositor that fades windows out shows a closed panel for longer than a still may wait: the still puts that place
+// together from the windows there and the desktop's background, repeated where it is smaller than the screen.
+class StillsWhileAPanelFadesOut : public testing::TestWithParam<QSize> {};
+INSTANTIATE_TEST_SUITE_P(Background, StillsWhileAPanelFadesOut, testing::Values(QSize(1280, 800), QSize(96, 64)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return info.param.width() < 1280 ? "Repeated" : "AsLargeAsTheScreen";
+                         });
+
+TEST_P(StillsWhileAPanelFadesOut, ShowWhatLiesWhereItWas)
+{
+    TestDesktop desktop({.compositor = Compositor::picom, .slowFades = true, .bus = false});
+    const auto capture = ScreenCapture::create();
+    desktop.setWallpaper(pattern(GetParam(), 3));
+    const ForeignWindow below(desktop,
+                              {.geometry = {300, 300, 400, 300}, .picture = pattern({400, 300}), .isManaged = false});
+    // Once it has faded in.
+    ASSERT_TRUE(eventually([&] { return desktop.screenshot(below.geometry()) == pattern({400, 300}); }));
+    QImage clean;
+    ASSERT_TRUE(eventually([&] {
+        const QImage now = desktop.screenshot();
+        return std::exchange(clean, now) == now;
+    }));
+    auto panel = std::make_unique<PlainPanel>(QRect(500, 200, 400, 300));
+    ASSERT_TRUE(panel->appears(desktop));
+
+    panel.reset();
+    const QImage still = takeStills(*capture).value(0).image;
+
+    const QPoint inside(850, 250);
+    EXPECT_NE(desktop.pixel(inside), clean.pixelColor(inside)) << "the panel fades out yet";
+    // Where the compositor draws the shadow of the window below, the still has none.
+    const int shadowReach = 40;
+    const QRect shaded = below.geometry().adjusted(-shadowReach, -shadowReach, shadowReach, shadowReach);
+    ASSERT_EQ(still.size(), clean.size());
+    qsizetype wrong = 0;
+    for (int y = 0; y < still.height(); ++y) {
+        for (int x = 0; x < still.width(); ++x) {
+            const bool isShadow = shaded.contains(x, y) && !below.geometry().contains(x, y);
+            wrong += !isShadow && still.pixel(x, y) != clean.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// Once the still knows whether the compositor fades out what closes, it reads the screen only under one that does
+// not: a panel that closes after the first one is left out all the same.
+class StillsOneAfterAnother : public testing::TestWithParam<DesktopOptions> {};
+INSTANTIATE_TEST_SUITE_P(
+    Compositors, StillsOneAfterAnother,
+    testing::Values(DesktopOptions{.compositor = Compositor::picom, .slowFades = true, .bus = false},
+                    DesktopOptions{.compositor = Compositor::xcompmgr, .bus = false}),
+    [](const testing::TestParamInfo<DesktopOptions>& info) {
+        return info.param.slowFades ? "FadingSlowly" : "WithoutFades";
+    });
+
+TEST_P(StillsOneAfterAnother, LeaveOutEachPanelThatHasJustClosed)
+{
+    TestDesktop desktop(GetParam());
+    const auto capture = ScreenCapture::create();
+    desktop.setWallpaper(pattern({1280, 800}, 5));
+    QImage clean;
+    ASSERT_TRUE(eventually([&] {
+        const QImage now = desktop.screenshot();
+        return std::exchange(clean, now) == now;
+    }));
+    for (const QRect place : {QRect(100, 100, 300, 200), QRect(600, 400, 300, 200)}) {
+        auto panel = std::make_unique<PlainPanel>(place);
+        ASSERT_TRUE(panel->appears(desktop));
+        ASSERT_TRUE(eventually([&] { return desktop.pixel(place.center()) == Qt::red; })) << "once it has faded in";
+
+        panel.reset();
+        const QImage still = takeStills(*capture).value(0).image;
+        EXPECT_TRUE(still.copy(place) == clean.copy(place)) << "at " << place.x() << "," << place.y();
+    }
+}
+
 TEST(Still, IsNotOverwrittenWhileHeldAndItsMemoryServesAgainAfterwards)
 {
     TestDesktop desktop({.size = {640, 480}, .bus = false});
