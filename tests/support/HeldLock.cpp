@@ -1,5 +1,7 @@
 #include "tests/support/HeldLock.h"
 
+#include "tests/support/Testing.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +29,9 @@ HeldLock::HeldLock(QString path)
     const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
                               + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
                               + QSysInfo::machineHostName().toUtf8() + '\n';
-    EXPECT_TRUE(file.open(QIODevice::NewOnly) && file.write(holder) == holder.size()) << path_.toStdString();
+    // The program may hold the lock itself for a moment, as it writes.
+    EXPECT_TRUE(eventually([&] { return file.open(QIODevice::NewOnly); })) << path_.toStdString();
+    EXPECT_EQ(file.write(holder), holder.size()) << path_.toStdString();
     file.close();
     refresh_.callOnTimeout([this] { utime(QFile::encodeName(path_).constData(), nullptr); });
     refresh_.start(refreshInterval);
