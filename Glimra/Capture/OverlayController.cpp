@@ -76,6 +76,8 @@ void OverlayController::start(Start request)
         else
             didCapture(stills, request);
     });
+    for (const auto& panel : panels_)
+        panel->wake();
     session_->frontApp = screen_.frontApp();
     session_->focusBefore = Platform::InputFocus::current();
     session_->windows = screen_.windows();
@@ -135,6 +137,8 @@ void OverlayController::awaitIdleness()
         if (isRunning())
             return;
         screen_.rest();
+        for (const auto& panel : panels_)
+            panel->rest();
         emit idle();
     });
 }

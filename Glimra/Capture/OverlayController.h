@@ -46,7 +46,7 @@ signals:
     void permissionMissing();
     /// A shot was finished, or an area went to text reading.
     void shotTaken();
-    /// No capture has run for `idleTime()`, and the screen's capture has been told to rest.
+    /// No capture has run for `idleTime()`, and the screen's capture and the overlay panels have been told to rest.
     void idle();
 
 private:

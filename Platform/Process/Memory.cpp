@@ -1,6 +1,14 @@
 #include "Platform/Process/Memory.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <thread>
+#include <vector>
 
 namespace Platform::Memory {
 
@@ -15,6 +23,27 @@ void prepareHeap()
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(ownPagesFrom));
 }
 
+namespace {
+
+/// The whole pages that lie inside a buffer.
+struct Pages {
+    void* start = nullptr;
+    size_t bytes = 0;
+};
+
+Pages pagesWithin(const void* start, size_t bytes)
+{
+    const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<uintptr_t>(start);
+    const uintptr_t first = (begin + pageSize - 1) / pageSize * pageSize;
+    const uintptr_t end = (begin + bytes) / pageSize * pageSize;
+    if (end <= first)
+        return {};
+    return {reinterpret_cast<void*>(first), end - first};
+}
+
+} // namespace
+
 void giveBack()
 {
 #ifndef __SANITIZE_ADDRESS__
@@ -22,6 +51,34 @@ void giveBack()
 #endif
     // The address sanitizer allocates on its own, and the C library's heap, unused then, crashed when it was trimmed
     // from a pool's thread while the program ended.
+}
+
+bool giveBackPages(const void* start, size_t bytes)
+{
+    const Pages pages = pagesWithin(start, bytes);
+    if (pages.bytes == 0)
+        return true;
+    // Leaving a shared mapping alone would free nothing while another program maps the same memory: it has to go from
+    // the memory itself. Memory of our own refuses that, and goes with the mapping.
+    if (madvise(pages.start, pages.bytes, MADV_REMOVE) == 0)
+        return true;
+    return errno == EINVAL && madvise(pages.start, pages.bytes, MADV_DONTNEED) == 0;
+}
+
+void faultIn(const void* start, size_t bytes, int threads)
+{
+    const Pages pages = pagesWithin(start, bytes);
+    const auto pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t part = (pages.bytes / static_cast<size_t>(std::max(threads, 1)) + pageSize - 1) / pageSize * pageSize;
+    // Systems before Linux 5.14 refuse this; then the first writes fault the pages in, as they would have.
+    const auto fault = [&](size_t offset) {
+        madvise(static_cast<char*>(pages.start) + offset, std::min(part, pages.bytes - offset), MADV_POPULATE_WRITE);
+    };
+    std::vector<std::jthread> helpers;
+    for (size_t offset = part; offset < pages.bytes; offset += part)
+        helpers.emplace_back(fault, offset);
+    if (pages.bytes > 0)
+        fault(0);
 }
 
 } // namespace Platform::Memory

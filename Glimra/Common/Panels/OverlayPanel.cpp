@@ -1,5 +1,6 @@
 #include "Glimra/Common/Panels/OverlayPanel.h"
 
+#include "Platform/Process/Memory.h"
 #include "Platform/Screen/KeyboardGrab.h"
 #include "Platform/Screen/PanelWindows.h"
 
@@ -9,6 +10,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace Glimra {
 namespace {
@@ -41,6 +43,7 @@ void OverlayPanel::warmUp()
 {
     if (isVisible())
         return;
+    isResting_ = false;
     nativeWindow();
     ensurePolished();
     QBackingStore* store = backingStore();
@@ -54,6 +57,37 @@ void OverlayPanel::warmUp()
     for (const Qt::CursorShape shape : {Qt::CrossCursor, Qt::IBeamCursor, Qt::ArrowCursor})
         setCursor(shape);
     unsetCursor();
+}
+
+void OverlayPanel::rest()
+{
+    if (isVisible() || isResting_)
+        return;
+    if (waking_.joinable())
+        waking_.join();
+    const std::span<const std::byte> pages = buffer();
+    isResting_ = !pages.empty() && Platform::Memory::giveBackPages(pages.data(), pages.size());
+}
+
+void OverlayPanel::wake()
+{
+    if (!std::exchange(isResting_, false))
+        return;
+    // The 8,100 fresh pages of a 4K display took 35 to 40 ms to fault in by the first paint's writes, and one thread
+    // that only faults them in 24 ms, as long as the still's read through the socket; four took 10.
+    constexpr int threads = 4;
+    const std::span<const std::byte> pages = buffer();
+    waking_ = std::jthread([pages] { Platform::Memory::faultIn(pages.data(), pages.size(), threads); });
+}
+
+std::span<const std::byte> OverlayPanel::buffer()
+{
+    QBackingStore* store = backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    const auto* image = static_cast<const QImage*>(device);
+    return std::as_bytes(std::span(image->constBits(), static_cast<size_t>(image->sizeInBytes())));
 }
 
 void OverlayPanel::takeKeys()

@@ -4,6 +4,8 @@
 #include "Platform/Screen/Display.h"
 
 #include <memory>
+#include <span>
+#include <thread>
 
 namespace Platform {
 class KeyboardGrab;
@@ -14,7 +16,8 @@ namespace Glimra {
 /// The opaque panel that covers one display during a capture; black where the content paints nothing.
 ///
 /// A new window of this size costs many times what showing it again does. So keep one per display, `warmUp()` at
-/// launch, and for each capture `setContent()`, `show()`, `takeKeys()`, and at its end `hide()`.
+/// launch, and for each capture `setContent()`, `show()`, `takeKeys()`, and at its end `hide()`. Between captures that
+/// come seldom, `rest()` gives back the memory of its buffer, and `wake()` as the next one begins makes it again.
 /// A content with `Qt::WA_OpaquePaintEvent` spares the panel its own painting. One that paints all of the panel at once
 /// answers every expose that arose before, so that the window's first frame goes to the server once.
 class OverlayPanel final : public Panel {
@@ -29,6 +32,13 @@ public:
 
     /// Makes the native window and its buffers without showing anything.
     void warmUp();
+    /// While hidden, gives back the pages of its buffer. The window, its buffer and the server's copy of it stay, so
+    /// that the next frame needs nothing new but those pages; that frame paints the whole panel.
+    void rest();
+    /// Has the pages given back by `rest()` made again on a thread of its own, to be ready when the panel first paints.
+    void wake();
+    /// The buffer that the panel paints into, or nothing where the window system gives none to touch.
+    std::span<const std::byte> buffer();
 
     /// Takes the keyboard from everybody, the other overlay panels included: at once or, while another program's open
     /// menu holds it, as soon as that lets go. The keys go to the panel's focus widget, else to the content, while the
@@ -55,6 +65,8 @@ private:
     Platform::Display display_;
     bool hasKeys_ = false;
     std::unique_ptr<Platform::KeyboardGrab> grab_;
+    bool isResting_ = false;
+    std::jthread waking_; ///< Ends before the buffer does.
 };
 
 } // namespace Glimra

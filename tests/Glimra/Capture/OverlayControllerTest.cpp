@@ -1,6 +1,7 @@
 #include "OverlayFixture.h"
 #include "Platform/SessionEvents.h"
 #include "tests/support/Warnings.h"
+#include "tests/support/WindowBuffer.h"
 
 #include <QApplication>
 
@@ -100,6 +101,35 @@ TEST_F(OverlayControllerTest, IdlenessIsFiveMinutesWithoutACaptureRunning)
     clock.advance(1s);
     EXPECT_EQ(idle.count(), 1);
     EXPECT_EQ(screen.rests, 1);
+}
+
+// At 4K the buffer that each overlay paints into holds 32 MiB, which nothing needs between captures that come seldom.
+TEST_F(OverlayControllerTest, IdlenessGivesBackTheOverlaysBuffersAndTheNextOverlayLooksAsBefore)
+{
+    const auto settled = [this] {
+        ASSERT_TRUE(eventually([this] { return view().hasFocus(); }));
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+    };
+    start();
+    settled();
+    QList<OverlayPanel*> panels;
+    QList<QImage> warm;
+    for (OverlayView* view : controller.views()) {
+        panels << static_cast<OverlayPanel*>(view->window());
+        ASSERT_NE(Testing::windowBuffer(*panels.last()), nullptr);
+        ASSERT_GT(Testing::residency(*panels.last()).resident, 0U);
+        warm << Testing::windowBuffer(*panels.last())->copy();
+    }
+    key(Qt::Key_Escape);
+    clock.advance(5min);
+
+    for (OverlayPanel* panel : panels)
+        EXPECT_EQ(Testing::residency(*panel).resident, 0U);
+    start();
+    settled();
+    for (qsizetype index = 0; index < panels.size(); ++index)
+        EXPECT_TRUE(eventually([&] { return *Testing::windowBuffer(*panels[index]) == warm[index]; })) << index;
 }
 
 TEST_F(OverlayControllerTest, AFailureIsReportedUnlessThePermissionIsWhatIsMissing)

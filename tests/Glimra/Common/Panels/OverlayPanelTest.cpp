@@ -4,6 +4,7 @@
 #include "Platform/X11/Connection.h"
 #include "Swatch.h"
 #include "tests/desktop/ForeignWindow.h"
+#include "tests/support/WindowBuffer.h"
 
 #include <QDialog>
 #include <QSignalSpy>
@@ -76,6 +77,32 @@ TEST(OverlayPanel, CoversExactlyItsDisplayEachTimeItShows)
             QPainter(&expected).fillRect(display.pixels(), colour);
             ASSERT_TRUE(eventually([&] { return desktop.screenshot() == expected; })) << display.scale;
             panel.hide();
+        }
+    }
+}
+
+// Qt's buffer for the window is memory shared with the server, which holds its pages as long as either of us maps them.
+TEST(OverlayPanel, GivesBackItsBufferAtRestAndCoversItsDisplayAgainAfter)
+{
+    const TestDesktop desktop({.monitors = {{{0, 0, 640, 480}, 1}, {{640, 0, 800, 600}, 2}}, .bus = false});
+    const QImage bare = desktop.screenshot();
+    for (const Platform::Display& display : Platform::displays()) {
+        OverlayPanel panel(display);
+        panel.warmUp();
+        for (const QColor colour : {Qt::red, Qt::green}) {
+            const Residency warm = residency(panel);
+            ASSERT_GT(warm.pages, 0U);
+            EXPECT_EQ(warm.resident, warm.pages) << display.scale;
+            panel.rest();
+            EXPECT_EQ(residency(panel).resident, 0U) << display.scale;
+
+            panel.wake();
+            present(panel, colour);
+            QImage expected = bare;
+            QPainter(&expected).fillRect(display.pixels(), colour);
+            ASSERT_TRUE(eventually([&] { return desktop.screenshot() == expected; })) << display.scale;
+            panel.hide();
+            settle(desktop);
         }
     }
 }
