@@ -6,14 +6,13 @@
 #include "../Program/ProcessFacts.h"
 #include "benchmarks/support/Screens.h"
 #include "benchmarks/support/Targets.h"
+#include "benchmarks/support/Timing.h"
 #include "tests/support/PrivateHome.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 
 #include <cstdio>
 #include <string_view>
-#include <thread>
 
 using namespace Testing;
 
@@ -63,25 +62,11 @@ bool showsWallpaper()
     return desktop->pixel(corner()) == wallpaper().pixelColor(corner());
 }
 
-/// The seconds from the action until the condition holds, looked at several times a millisecond.
-double secondsUntil(const std::function<void()>& action, const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    while (!condition()) {
-        if (timer.hasExpired(60'000))
-            qFatal("The program did not answer");
-        std::this_thread::sleep_for(std::chrono::microseconds(250));
-    }
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
 double timeOverlay()
 {
     desktop->await("the desktop", showsWallpaper);
     const double seconds =
-        secondsUntil([] { desktop->keyboard().press("ctrl+shift+4"); }, [] { return !showsWallpaper(); });
+        Bench::secondsUntil([] { desktop->keyboard().press("ctrl+shift+4"); }, [] { return !showsWallpaper(); });
     desktop->await("the overlay", [] { return glimra->showsOverlay(); });
     desktop->keyboard().press("Escape");
     desktop->await("the overlay to close", [] { return !glimra->showsOverlay(); });
@@ -123,7 +108,7 @@ void overlayAfterCard(benchmark::State& state)
         desktop->mouse().moveTo(area.topLeft());
         desktop->await("the card to close", [] { return !showsCard(); });
         const double seconds =
-            secondsUntil([] { desktop->keyboard().press("ctrl+shift+4"); }, [] { return !showsWallpaper(); });
+            Bench::secondsUntil([] { desktop->keyboard().press("ctrl+shift+4"); }, [] { return !showsWallpaper(); });
         state.SetIterationTime(seconds);
         state.counters["ms"] = seconds * 1000;
         desktop->await("the overlay", [] { return glimra->showsOverlay(); });

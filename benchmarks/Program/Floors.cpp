@@ -3,6 +3,7 @@
 #include "Dorravan/Pictures/Deflater.h"
 #include "Dorravan/Pictures/Pixels.h"
 #include "Platform/X11/Capture/SocketPixels.h"
+#include "benchmarks/support/Timing.h"
 
 #include <QElapsedTimer>
 
@@ -11,7 +12,6 @@
 #include <unistd.h>
 #include <xcb/shm.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace Bench {
@@ -35,18 +35,11 @@ double secondsToReadScreen(xcb_connection_t* link, int repetitions)
         free(xcb_shm_get_image_reply(link, cookie, nullptr));
     };
     readOnce();
-    std::vector<double> seconds;
-    for (int repetition = 0; repetition < repetitions; ++repetition) {
-        QElapsedTimer timer;
-        timer.start();
-        readOnce();
-        seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
-    }
+    const double seconds = Bench::medianSeconds(repetitions, readOnce);
     xcb_shm_detach(link, segment);
     xcb_flush(link);
     munmap(memory, size);
-    std::ranges::nth_element(seconds, seconds.begin() + qsizetype(seconds.size() / 2));
-    return seconds[seconds.size() / 2];
+    return seconds;
 }
 
 double secondsToReadThroughSocket(xcb_connection_t* link, bool inOneReply, int repetitions)
@@ -62,15 +55,7 @@ double secondsToReadThroughSocket(xcb_connection_t* link, bool inOneReply, int r
             xcb_get_image(link, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, rect.width(), rect.height(), ~0U);
         free(xcb_get_image_reply(link, cookie, nullptr));
     };
-    std::vector<double> seconds;
-    for (int repetition = 0; repetition < repetitions; ++repetition) {
-        QElapsedTimer timer;
-        timer.start();
-        readOnce();
-        seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
-    }
-    std::ranges::nth_element(seconds, seconds.begin() + qsizetype(seconds.size() / 2));
-    return seconds[seconds.size() / 2];
+    return Bench::medianSeconds(repetitions, readOnce);
 }
 
 double secondsToDeflate(const QImage& picture)

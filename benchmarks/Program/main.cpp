@@ -4,6 +4,7 @@
 #include "ProcessFacts.h"
 #include "benchmarks/support/Screens.h"
 #include "benchmarks/support/Targets.h"
+#include "benchmarks/support/Timing.h"
 #include "tests/desktop/ForeignWindow.h"
 #include "tests/program/RunningGlimra.h"
 #include "tests/support/PrivateHome.h"
@@ -15,7 +16,6 @@
 
 #include <cstdio>
 #include <string_view>
-#include <thread>
 
 using namespace Testing;
 
@@ -49,20 +49,6 @@ const QImage& wallpaper()
     return picture;
 }
 
-/// The seconds from the action until the condition holds. Unlike `eventually`, it looks several times a millisecond.
-double secondsUntil(const std::function<void()>& action, const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    while (!condition()) {
-        if (timer.hasExpired(60'000))
-            qFatal("The program did not answer");
-        std::this_thread::sleep_for(std::chrono::microseconds(250));
-    }
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
 bool showsWallpaperAt(QPoint point)
 {
     return desktop->pixel(point) == wallpaper().pixelColor(point);
@@ -90,7 +76,8 @@ double timeOverlay()
     // The last pixel that the overlay paints.
     const QPoint corner = wallpaper().rect().bottomRight();
     desktop->await("the desktop", [&] { return showsWallpaperAt(corner); });
-    return secondsUntil([] { desktop->keyboard().press("ctrl+shift+4"); }, [&] { return !showsWallpaperAt(corner); });
+    return Bench::secondsUntil([] { desktop->keyboard().press("ctrl+shift+4"); },
+                               [&] { return !showsWallpaperAt(corner); });
 }
 
 /// Leaves the search for sensitive text running, as a user who takes a moment would.
@@ -107,7 +94,7 @@ double timeCopy()
     const xcb_window_t before = desktop->x().ownerOf("CLIPBOARD");
     selectNearlyEverything();
     QProcess xclip;
-    const double seconds = secondsUntil(
+    const double seconds = Bench::secondsUntil(
         [] { desktop->keyboard().press("Return"); },
         [&] {
             if (desktop->x().ownerOf("CLIPBOARD") == before)
@@ -124,8 +111,8 @@ double timeSave()
 {
     const qsizetype before = glimra->savedFiles().size();
     selectNearlyEverything();
-    return secondsUntil([] { desktop->keyboard().press("ctrl+s"); },
-                        [&] { return glimra->savedFiles().size() > before; });
+    return Bench::secondsUntil([] { desktop->keyboard().press("ctrl+s"); },
+                               [&] { return glimra->savedFiles().size() > before; });
 }
 
 void grabWithQt(benchmark::State& state)
@@ -169,8 +156,8 @@ void overlayAfterAnother(benchmark::State& state, double pause, Compositor compo
         desktop->keyboard().press("Escape");
         desktop->await("the desktop", [&] { return showsWallpaperAt(corner); });
         QTest::qWait(int(pause * 1000));
-        state.SetIterationTime(
-            secondsUntil([] { desktop->keyboard().press("ctrl+shift+4"); }, [&] { return !showsWallpaperAt(corner); }));
+        state.SetIterationTime(Bench::secondsUntil([] { desktop->keyboard().press("ctrl+shift+4"); },
+                                                   [&] { return !showsWallpaperAt(corner); }));
         desktop->await("the overlay", [] { return glimra->showsOverlay(); });
         desktop->keyboard().press("Escape");
         desktop->await("the desktop", [&] { return showsWallpaperAt(corner); });
@@ -215,7 +202,7 @@ QElapsedTimer saveScreen(double* seconds = nullptr)
     const qsizetype before = glimra->savedFiles().size();
     bool hasShown = false;
     QElapsedTimer closed;
-    const double taken = secondsUntil(
+    const double taken = Bench::secondsUntil(
         [&] {
             desktop->keyboard().press("ctrl+shift+3");
             desktop->keyboard().press("ctrl+s");
