@@ -23,48 +23,31 @@ bool hasPixel(const QImage& image, QRgb color)
 
 constexpr auto own = Compositor::windowManagers;
 
+/// Openbox's desks, then those of `everyDesk()` on every other window manager, and three of them at scale 2 too.
+std::vector<Desk> withEveryOtherManager(std::vector<Desk> onOpenbox)
+{
+    std::ranges::copy_if(everyDesk(), std::back_inserter(onOpenbox),
+                         [](const Desk& desk) { return desk.windowManager != WindowManager::openbox; });
+    onOpenbox.insert(onOpenbox.end(), {Desk{.windowManager = WindowManager::xfwm4, .compositor = own, .scale = 2},
+                                       Desk{.windowManager = WindowManager::mutter, .compositor = own, .scale = 2},
+                                       Desk{.windowManager = WindowManager::fluxbox, .scale = 2}});
+    return onOpenbox;
+}
+
 /// Area shots, the same area again, pins and whole-screen shots that leave our windows out.
 class Stills : public testing::TestWithParam<Desk> {};
-INSTANTIATE_TEST_SUITE_P(OnEachDesktop, Stills,
-                         testing::Values(Desk{}, Desk{.compositor = Compositor::xcompmgr, .scale = 1.5},
-                                         Desk{.compositor = Compositor::xcompmgr, .scale = 2},
-                                         Desk{.compositor = Compositor::picom},
-                                         Desk{.windowManager = WindowManager::icewm},
-                                         Desk{.windowManager = WindowManager::xfwm4},
-                                         Desk{.windowManager = WindowManager::xfwm4, .compositor = own},
-                                         Desk{.windowManager = WindowManager::xfwm4, .compositor = own, .scale = 2},
-                                         Desk{.windowManager = WindowManager::kwin},
-                                         Desk{.windowManager = WindowManager::kwin, .compositor = own},
-                                         Desk{.windowManager = WindowManager::mutter, .compositor = own},
-                                         Desk{.windowManager = WindowManager::mutter, .compositor = own, .scale = 2},
-                                         Desk{.windowManager = WindowManager::marco},
-                                         Desk{.windowManager = WindowManager::marco, .compositor = own},
-                                         Desk{.windowManager = WindowManager::i3},
-                                         Desk{.windowManager = WindowManager::i3, .compositor = Compositor::picom},
-                                         Desk{.windowManager = WindowManager::fluxbox},
-                                         Desk{.windowManager = WindowManager::fluxbox, .scale = 2},
-                                         Desk{.windowManager = WindowManager::icewm, .compositor = Compositor::picom}),
-                         deskName);
+INSTANTIATE_TEST_SUITE_P(
+    OnEachDesktop, Stills,
+    testing::ValuesIn(withEveryOtherManager({Desk{}, Desk{.compositor = Compositor::xcompmgr, .scale = 1.5},
+                                             Desk{.compositor = Compositor::xcompmgr, .scale = 2},
+                                             Desk{.compositor = Compositor::picom}})),
+    deskName);
 
 /// The first shot, taken from the first-run window over a program that paints late.
 class FirstShot : public testing::TestWithParam<Desk> {};
 INSTANTIATE_TEST_SUITE_P(OnEachDesktop, FirstShot,
-                         testing::Values(Desk{}, Desk{.scale = 2}, Desk{.compositor = Compositor::picom},
-                                         Desk{.windowManager = WindowManager::icewm},
-                                         Desk{.windowManager = WindowManager::icewm, .compositor = Compositor::picom},
-                                         Desk{.windowManager = WindowManager::xfwm4},
-                                         Desk{.windowManager = WindowManager::xfwm4, .compositor = own},
-                                         Desk{.windowManager = WindowManager::xfwm4, .compositor = own, .scale = 2},
-                                         Desk{.windowManager = WindowManager::kwin},
-                                         Desk{.windowManager = WindowManager::kwin, .compositor = own},
-                                         Desk{.windowManager = WindowManager::mutter, .compositor = own},
-                                         Desk{.windowManager = WindowManager::mutter, .compositor = own, .scale = 2},
-                                         Desk{.windowManager = WindowManager::marco},
-                                         Desk{.windowManager = WindowManager::marco, .compositor = own},
-                                         Desk{.windowManager = WindowManager::i3},
-                                         Desk{.windowManager = WindowManager::i3, .compositor = Compositor::picom},
-                                         Desk{.windowManager = WindowManager::fluxbox},
-                                         Desk{.windowManager = WindowManager::fluxbox, .scale = 2}),
+                         testing::ValuesIn(withEveryOtherManager({Desk{}, Desk{.scale = 2},
+                                                                  Desk{.compositor = Compositor::picom}})),
                          deskName);
 
 /// Window shots: a click takes the window under the pointer, with its frame, also where another covers it.
