@@ -1,5 +1,6 @@
 #include "Platform/Screen/PanelWindows.h"
 
+#include "Platform/X11/Connection.h"
 #include "Platform/X11/Events.h"
 #include "Platform/X11/Exposures.h"
 #include "Platform/X11/Properties.h"
@@ -98,6 +99,12 @@ void setPanelDrawnWhole(QWindow* window)
 {
     if (X11::connection())
         X11::Exposures::shared().drawnWhole(window);
+}
+
+void awaitPanelFrames()
+{
+    if (X11::connection())
+        X11::synchronize();
 }
 
 } // namespace Platform

@@ -22,5 +22,8 @@ void setPanelOpacity(QWindow* window, double opacity);
 /// The whole window is being drawn, to be sent after every request made so far: what the server asked to have drawn
 /// again until now needs nothing more.
 void setPanelDrawnWhole(QWindow* window);
+/// Returns once the server has read every frame sent to our windows so far, which it does only when it comes to each:
+/// until then their buffers' memory is still in use.
+void awaitPanelFrames();
 
 } // namespace Platform

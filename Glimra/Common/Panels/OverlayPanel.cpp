@@ -65,6 +65,8 @@ void OverlayPanel::rest()
         return;
     if (waking_.joinable())
         waking_.join();
+    // A page that the server reads after it was given back is there again, as zeros.
+    Platform::awaitPanelFrames();
     const std::span<const std::byte> pages = buffer();
     isResting_ = !pages.empty() && Platform::Memory::giveBackPages(pages.data(), pages.size());
 }

@@ -9,6 +9,9 @@
 #include <QDialog>
 #include <QSignalSpy>
 
+#include <chrono>
+#include <thread>
+
 using namespace Glimra;
 using namespace Testing;
 
@@ -105,6 +108,36 @@ TEST(OverlayPanel, GivesBackItsBufferAtRestAndCoversItsDisplayAgainAfter)
             settle(desktop);
         }
     }
+}
+
+// The server copies a frame out of those pages only when it comes to the request: had it not yet, its read faulted the
+// pages in again just after they were given back.
+TEST(OverlayPanel, GivesBackItsBufferWhileTheServerIsStillToReadIt)
+{
+    const TestDesktop desktop({.bus = false});
+    OverlayPanel panel(Platform::displays().first());
+    panel.warmUp();
+    settle(desktop);
+    QBackingStore* store = panel.backingStore();
+    store->beginPaint(panel.rect());
+    QPainter(store->paintDevice()).fillRect(panel.rect(), Qt::black);
+    store->endPaint();
+
+    // Held by the test's own connection, the server carries out nothing of the program's until it lets go.
+    xcb_connection_t* link = desktop.x().link();
+    xcb_grab_server(link);
+    desktop.x().synchronize();
+    // What the panel's warming up ends with: the server reads the whole buffer once.
+    store->scroll(panel.rect(), 0, 0);
+    std::jthread release([link] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        xcb_ungrab_server(link);
+        xcb_flush(link);
+    });
+    panel.rest();
+    release.join();
+    settle(desktop);
+    EXPECT_EQ(residency(panel).resident, 0U);
 }
 
 // The panel keeps the server from sending its first frame twice, but what a window uncovers later is drawn again.
