@@ -2,7 +2,7 @@
 
 #include "Glimra/Capture/Scroll/ScrollCapture.h"
 #include "Glimra/Common/Look.h"
-#include "Glimra/Common/Panels/QuietPanel.h"
+#include "Glimra/Common/Panels/Curtain.h"
 #include "Glimra/Common/Prefs.h"
 #include "Glimra/Delivery/Receipt.h"
 #include "Platform/Clock.h"
@@ -10,8 +10,6 @@
 #include "Platform/Screen/InputFocus.h"
 #include "Platform/Screen/Pointer.h"
 #include "Platform/SessionEvents.h"
-
-#include <QPainter>
 
 using namespace std::chrono_literals;
 
@@ -25,10 +23,6 @@ constexpr auto patienceForStills = 8s;
 constexpr auto reclaimDelay = 200ms;
 constexpr int keyLossesRepaired = 3;
 
-class Shade : public QWidget {
-    void paintEvent(QPaintEvent* /*event*/) override { QPainter(this).fillRect(rect(), Look::shade()); }
-};
-
 OverlayPanel& panelOf(const OverlayView& view)
 {
     return *static_cast<OverlayPanel*>(view.window());
@@ -41,7 +35,7 @@ struct OverlayController::Session : QObject {
     std::optional<QString> frontApp;
     Platform::InputFocus focusBefore;
     QList<Platform::WindowOnScreen> windows;
-    std::vector<std::unique_ptr<QuietPanel>> curtains;
+    std::vector<std::unique_ptr<Curtain>> curtains;
     QList<OverlayView*> views;
     Platform::Delay curtainCue;
     Platform::Delay watchdog;
@@ -151,9 +145,7 @@ QList<OverlayView*> OverlayController::views() const
 void OverlayController::raiseCurtains()
 {
     for (const Platform::Display& display : screen_.displays()) {
-        auto curtain = std::make_unique<QuietPanel>(QuietPanel::Options{.level = Panel::Level::screenSaver});
-        curtain->setContent(new Shade);
-        curtain->setFrame(display.frame.toRect());
+        auto curtain = std::make_unique<Curtain>(display, Look::shade());
         curtain->show();
         session_->curtains.push_back(std::move(curtain));
     }

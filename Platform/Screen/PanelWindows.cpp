@@ -77,6 +77,17 @@ void raisePanel(QWindow* window)
         window->raise();
 }
 
+void setPanelBackground(QWindow* window, const QColor& colour)
+{
+    if (!X11::connection())
+        return;
+    // The pixel of a window with alpha is premultiplied, as a compositor reads it.
+    const uint32_t pixel = qPremultiply(colour.rgba());
+    xcb_change_window_attributes(X11::connection(), idOf(window), XCB_CW_BACK_PIXEL, &pixel);
+    xcb_clear_area(X11::connection(), 0, idOf(window), 0, 0, 0, 0);
+    xcb_flush(X11::connection());
+}
+
 void setPanelOutline(QWindow* window, const std::optional<QRegion>& outline)
 {
     if (X11::connection())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRegion>
 
 #include <optional>
@@ -13,6 +14,9 @@ namespace Platform {
 /// Keeps the window above ordinary ones, and asks the compositor to give it no shadow.
 void setUpPanel(QWindow* window);
 void raisePanel(QWindow* window);
+/// Has the server fill the window with a colour wherever it shows, with nothing painted by the program. The window
+/// has to be made, and have an alpha channel for a translucent colour.
+void setPanelBackground(QWindow* window, const QColor& colour);
 /// Cuts the window to a region; none gives it its rectangle again.
 void setPanelOutline(QWindow* window, const std::optional<QRegion>& outline);
 /// Clicks and the wheel outside the region go to what lies below.

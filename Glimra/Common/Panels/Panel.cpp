@@ -1,5 +1,6 @@
 #include "Glimra/Common/Panels/Panel.h"
 
+#include "Glimra/Common/Panels/Curtain.h"
 #include "Platform/Screen/PanelWindows.h"
 
 #include <QApplication>
@@ -52,6 +53,13 @@ void Panel::bringToFront()
             higher.append(panel);
     }
     std::ranges::sort(higher, {}, [](const Panel* panel) { return std::pair(panel->level_, panel->turn_); });
+    // Curtains lie above the lower levels, and below the panels of their own level, which a capture shows over them.
+    if (level_ < Level::screenSaver) {
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (auto* curtain = qobject_cast<Curtain*>(window); curtain && curtain->isVisible())
+                Platform::raisePanel(curtain);
+        }
+    }
     for (Panel* panel : higher)
         Platform::raisePanel(panel->nativeWindow());
 

@@ -16,7 +16,7 @@ class OverlayControllerTest : public OverlayFixture {
 protected:
     static qsizetype windowsOnScreen()
     {
-        return std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible);
+        return std::ranges::count_if(QGuiApplication::topLevelWindows(), &QWindow::isVisible);
     }
 
     /// Returns when the overlay has noticed.
@@ -50,6 +50,21 @@ private:
     }
 };
 
+/// Counts the paints of any widget.
+class Paints final : public QObject {
+public:
+    Paints() { QCoreApplication::instance()->installEventFilter(this); }
+
+    int count = 0;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint && watched->isWidgetType() ? 1 : 0;
+        return false;
+    }
+};
+
 // At 4K each whole frame holds the GUI thread for some 10 ms while the user may already be typing: showing the panel,
 // giving it the keys and the focus to the view each asked for one more.
 TEST_F(OverlayControllerTest, EachOverlayIsPaintedWholeOnceAsItShowsAndTakesTheKeys)
@@ -63,6 +78,39 @@ TEST_F(OverlayControllerTest, EachOverlayIsPaintedWholeOnceAsItShowsAndTakesTheK
         QCoreApplication::processEvents();
 
     EXPECT_EQ(paints.count, controller.views().size());
+}
+
+// Curtains come when the still is already late, and the overlay waits behind whatever they hold the GUI thread for: at
+// 7680x2160 a buffer of the whole display, painted and sent, took some 150 ms.
+TEST_F(OverlayControllerTest, ALateStillShadesEachDisplayWithAWindowThatTheProgramNeverPaints)
+{
+    const Paints paints;
+    screen.hangs = true;
+    controller.start(ShotMode::area);
+    clock.advance(100ms);
+
+    QList<QRect> covered;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible())
+            covered << window->geometry();
+    }
+    QList<QRect> displays;
+    for (const Platform::Display& display : screen.displays())
+        displays << display.frame.toAlignedRect();
+    EXPECT_THAT(covered, testing::UnorderedElementsAreArray(displays));
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 0);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            EXPECT_EQ(Testing::windowBuffer(*widget), nullptr) << widget->metaObject()->className();
+        }
+    }
+
+    screen.answer();
+    ASSERT_TRUE(eventually([this] { return !controller.views().isEmpty(); }));
+    clock.advance(100ms);
+    EXPECT_EQ(windowsOnScreen(), controller.views().size());
 }
 
 TEST_F(OverlayControllerTest, SlowStillsBringCurtainsAndAreGivenUpAfterEightSeconds)

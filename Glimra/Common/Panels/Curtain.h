@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Platform/Screen/Display.h"
+
+#include <QColor>
+#include <QWindow>
+
+#include <optional>
+
+namespace Glimra {
+
+/// A translucent colour over one whole display, above every other window, which the X server draws by itself.
+///
+/// Raising one costs a window and its mapping: nothing of it is painted or buffered here, so it may come at a moment
+/// when the GUI thread has no time to spare, as a late capture does. It looks as a panel of that colour looks: without
+/// a compositor, which would blend it with black, it shows nothing. A panel shown later lies above it only if it is of
+/// the curtains' level.
+class Curtain final : public QWindow {
+    Q_OBJECT
+
+public:
+    Curtain(const Platform::Display& display, const QColor& colour);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void applyOutline();
+
+    /// The display's pixels, where the window's size in whole points reaches past them.
+    std::optional<QRegion> cut_;
+};
+
+} // namespace Glimra
