@@ -16,36 +16,49 @@ int roundedUp(double points)
     return static_cast<int>(std::ceil(points - tolerance));
 }
 
+bool canBlend()
+{
+    return Platform::Compositor::instance().isRunning();
+}
+
 } // namespace
 
 Curtain::Curtain(const Platform::Display& display, const QColor& colour)
+    : colour_(colour)
 {
     setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus);
-    QSurfaceFormat format = requestedFormat();
-    format.setAlphaBufferSize(8);
-    setFormat(format);
     if (QScreen* screen = Platform::screenWithID(display.id))
         setScreen(screen);
     const QSize size(roundedUp(display.frame.width()), roundedUp(display.frame.height()));
     setGeometry({display.frame.topLeft().toPoint(), size});
     if (const QSize pixels = display.pixels().size(); size * display.scale != pixels)
         cut_ = QRegion(QRect({}, pixels));
-    create();
-    Platform::setUpPanel(this);
-    Platform::setPanelBackground(this, colour);
-    connect(&Platform::Compositor::instance(), &Platform::Compositor::changed, this, &Curtain::applyOutline);
+    make();
+    connect(&Platform::Compositor::instance(), &Platform::Compositor::changed, this, [this] {
+        // The window's depth follows the compositor, and is only chosen as it is made.
+        const bool wasVisible = isVisible();
+        destroy();
+        make();
+        setVisible(wasVisible);
+    });
 }
 
 void Curtain::showEvent(QShowEvent* /*event*/)
 {
-    applyOutline();
+    Platform::setPanelOutline(this, canBlend() ? cut_ : std::optional(QRegion()));
     Platform::raisePanel(this);
 }
 
-void Curtain::applyOutline()
+void Curtain::make()
 {
-    const bool canBlend = Platform::Compositor::instance().isRunning();
-    Platform::setPanelOutline(this, canBlend ? cut_ : std::optional(QRegion()));
+    // A window with alpha gets a picture of its own in the server, even without a compositor, which would show it
+    // blended with black: at 7680x2160 the server took 50 ms to fill it, and Qt waits for that as it maps the window.
+    QSurfaceFormat format = requestedFormat();
+    format.setAlphaBufferSize(canBlend() ? 8 : 0);
+    setFormat(format);
+    create();
+    Platform::setUpPanel(this);
+    Platform::setPanelBackground(this, colour_);
 }
 
 } // namespace Glimra

@@ -25,8 +25,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void applyOutline();
+    void make();
 
+    QColor colour_;
     /// The display's pixels, where the window's size in whole points reaches past them.
     std::optional<QRegion> cut_;
 };
