@@ -51,8 +51,8 @@ void Curtain::showEvent(QShowEvent* /*event*/)
 
 void Curtain::make()
 {
-    // A window with alpha gets a picture of its own in the server, even without a compositor, which would show it
-    // blended with black: at 7680x2160 the server took 50 ms to fill it, and Qt waits for that as it maps the window.
+    // Without a compositor a window with alpha would show blended with black, and still has a picture of its own in the
+    // server, which the server fills as it maps the window while Qt waits: 50 ms at 7680x2160.
     QSurfaceFormat format = requestedFormat();
     format.setAlphaBufferSize(canBlend() ? 8 : 0);
     setFormat(format);

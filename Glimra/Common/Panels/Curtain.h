@@ -13,8 +13,8 @@ namespace Glimra {
 ///
 /// Raising one costs a window and its mapping: nothing of it is painted or buffered here, so it may come at a moment
 /// when the GUI thread has no time to spare, as a late capture does. It looks as a panel of that colour looks: without
-/// a compositor, which would blend it with black, it shows nothing. A panel shown later lies above it only if it is of
-/// the curtains' level.
+/// a compositor, which would blend it with black, it shows nothing. It lies above the panels of lower levels, and below
+/// those of `Panel::Level::screenSaver` that show after it, such as the overlays.
 class Curtain final : public QWindow {
     Q_OBJECT
 
