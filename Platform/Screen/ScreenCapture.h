@@ -50,9 +50,14 @@ public:
     /// The name of the application whose window is active.
     virtual std::optional<QString> frontApp() const = 0;
 
-    /// One still per display, in their order. Panels stay invisible until the pixels are taken, also those that are
-    /// shown in the meantime.
-    virtual void stills(QObject* receiver, Handler<QList<DisplayStill>> done) = 0;
+    /// What the first frame needs of one still before the GUI thread may show it. It runs on a thread of the capture's
+    /// own as soon as that still is read, beside the reading of the others and their work, and `done` comes once every
+    /// one has returned. It must not touch the GUI.
+    using StillWork = std::function<void(const DisplayStill&)>;
+
+    /// One still per display, in their order, all asked for at once. Panels stay invisible until the pixels are taken,
+    /// also those that are shown in the meantime.
+    virtual void stills(QObject* receiver, Handler<QList<DisplayStill>> done, StillWork eachRead = {}) = 0;
     /// The window's own content with its frame, also where it is covered or off the screen. Corners that the window
     /// manager rounds only on the screen are clear where `seen` shows something other than the frame there.
     virtual void shot(const WindowOnScreen& window, bool shadow, const WindowSeen& seen, QObject* receiver,

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include <thread>
+#include <vector>
 
 using namespace Platform;
 
@@ -73,13 +74,17 @@ QList<Display> FakeScreenCapture::displays() const
     return result;
 }
 
-void FakeScreenCapture::stills(QObject* receiver, Handler<QList<DisplayStill>> done)
+void FakeScreenCapture::stills(QObject* receiver, Handler<QList<DisplayStill>> done, StillWork eachRead)
 {
-    answerLater(receiver, [this, done = std::move(done)] {
+    answerLater(receiver, [this, done = std::move(done), eachRead = std::move(eachRead)] {
         if (error || displayStills.isEmpty())
-            done(error ? error : CaptureError::noDisplay, {});
-        else
-            done({}, displayStills);
+            return done(error ? error : CaptureError::noDisplay, {});
+        if (eachRead) {
+            std::vector<std::jthread> work;
+            for (const DisplayStill& still : std::as_const(displayStills))
+                work.emplace_back(eachRead, still);
+        }
+        done({}, displayStills);
     });
 }
 

@@ -44,7 +44,7 @@ public:
     QList<Platform::Display> displays() const override;
     QList<Platform::WindowOnScreen> windows() const override { return windowsOnScreen; }
     std::optional<QString> frontApp() const override { return frontAppName; }
-    void stills(QObject* receiver, Handler<QList<Platform::DisplayStill>> done) override;
+    void stills(QObject* receiver, Handler<QList<Platform::DisplayStill>> done, StillWork eachRead) override;
     void shot(const Platform::WindowOnScreen& window, bool shadow, const Platform::WindowSeen& seen, QObject* receiver,
               Handler<Platform::WindowShot> done) override;
     void rest() override { ++rests; }

@@ -96,7 +96,8 @@ bool Camera::fadesOut(const QRegion& ofClosed, xcb_window_t compositor)
     return fades_.of(compositor) != Verdict::doesNotFade;
 }
 
-Camera::Outcome<QList<DisplayStill>> Camera::stills(const QList<Display>& displays, const Traces& traces)
+Camera::Outcome<QList<DisplayStill>> Camera::stills(const QList<Display>& displays, const Traces& traces,
+                                                    const std::function<void(const DisplayStill&)>& read)
 {
     QRegion stale;
     QRegion unseen;
@@ -107,15 +108,24 @@ Camera::Outcome<QList<DisplayStill>> Camera::stills(const QList<Display>& displa
         stale = awaitTracesGone(displays, traces);
     const QRect desktop = desktopRect(rootWindow(), link_->get());
 
-    QList<DisplayStill> result;
+    QList<Display> shown;
+    QList<QRect> readables;
     for (const Display& display : displays) {
+        if (desktop.intersects(display.pixels())) {
+            shown.append(display);
+            readables.append(display.pixels() & desktop);
+        }
+    }
+
+    QList<DisplayStill> result;
+    bool isUnreadable = false;
+    displayReader_.readEach(rootWindow(), screen().root_depth, readables, [&](qsizetype index, QImage image) {
+        const Display& display = shown[index];
         const QRect pixels = display.pixels();
-        if (!desktop.intersects(pixels))
-            continue;
-        const QRect readable = pixels & desktop;
-        QImage image = displayReader_.read(rootWindow(), screen().root_depth, readable);
-        if (image.isNull())
-            return {CaptureError::unreadable};
+        const QRect& readable = readables[index];
+        isUnreadable = isUnreadable || image.isNull();
+        if (isUnreadable)
+            return;
         if (readable != pixels)
             image = image.copy(pixels.translated(-readable.topLeft())).convertToFormat(QImage::Format_RGB32);
         if (const QRegion part = unseen & readable; !part.isEmpty())
@@ -123,7 +133,11 @@ Camera::Outcome<QList<DisplayStill>> Camera::stills(const QList<Display>& displa
         if (const QRegion unknown = (stale & pixels) + (QRegion(pixels) - readable); !unknown.isEmpty())
             erase(image, unknown.translated(-pixels.topLeft()), Qt::black);
         result.append({display.id, display.frame, display.scale, std::move(image)});
-    }
+        if (read)
+            read(result.last());
+    });
+    if (isUnreadable)
+        return {CaptureError::unreadable};
     if (result.isEmpty())
         return {CaptureError::noDisplay};
     return {{}, std::move(result)};

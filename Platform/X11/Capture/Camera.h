@@ -7,6 +7,7 @@
 #include "Platform/X11/Capture/RepaintWatch.h"
 #include "Platform/X11/Capture/Traces.h"
 
+#include <functional>
 #include <system_error>
 
 namespace Platform::X11 {
@@ -26,7 +27,9 @@ public:
     void prepare(const QList<Display>& displays);
     /// Gives the buffers back, so that stills come through the socket until the next `prepare`.
     void rest();
-    Outcome<QList<DisplayStill>> stills(const QList<Display>& displays, const Traces& traces);
+    /// Reads every display's still at once, and hands each on to `read` as soon as it is whole, in their order.
+    Outcome<QList<DisplayStill>> stills(const QList<Display>& displays, const Traces& traces,
+                                        const std::function<void(const DisplayStill&)>& read = {});
     /// Transparent outside the window's outline.
     Outcome<QImage> windowPicture(xcb_window_t client, const WindowSeen& seen);
 

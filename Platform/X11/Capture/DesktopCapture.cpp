@@ -10,6 +10,9 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <thread>
+#include <vector>
+
 namespace Platform {
 namespace {
 
@@ -62,15 +65,24 @@ public:
 
     std::optional<QString> frontApp() const override { return isPermitted() ? X11::activeApplication() : std::nullopt; }
 
-    void stills(QObject* receiver, Handler<QList<DisplayStill>> done) override
+    void stills(QObject* receiver, Handler<QList<DisplayStill>> done, StillWork eachRead) override
     {
         if (!isPermitted())
             return answer<QList<DisplayStill>>(receiver, std::move(done), {CaptureError::notPermitted});
 
         worker_.start([this, displays = displays(), traces = panels_->clearAway(), receiver = QPointer(receiver),
-                       done = std::move(done)]() mutable {
-            auto outcome = camera_->stills(displays, traces);
-            onGuiThread([this] { panels_->bringBack(); });
+                       done = std::move(done), eachRead = std::move(eachRead)]() mutable {
+            X11::Camera::Outcome<QList<DisplayStill>> outcome;
+            {
+                // Each still's work runs while the next still is read, and ends before the answer goes.
+                std::vector<std::jthread> work;
+                const auto read = [&](const DisplayStill& still) {
+                    if (eachRead)
+                        work.emplace_back(eachRead, still);
+                };
+                outcome = camera_->stills(displays, traces, read);
+                onGuiThread([this] { panels_->bringBack(); });
+            }
             answer(receiver, std::move(done), std::move(outcome));
         });
         // After the stills, which came through the socket: the next capture waits for this at most.

@@ -208,24 +208,54 @@ void PixelReader::keepBuffersFor(const QList<QSize>& sizes, xcb_drawable_t fille
     }
 }
 
+/// A still asked for in shared memory, whose answer is on its way.
+struct PixelReader::Request {
+    std::unique_ptr<Segment> segment;
+    xcb_shm_get_image_cookie_t cookie{};
+};
+
 QImage PixelReader::read(xcb_drawable_t drawable, int depth, const QRect& rect)
 {
-    const QImage::Format format = formatOf(depth);
-    if (rect.isEmpty() || format == QImage::Format_Invalid)
-        return {};
-
-    auto segment = link_->canShareMemory() ? pool_->take(bytesFor(rect.size())) : nullptr;
-    QImage image = segment ? readShared(std::move(segment), drawable, rect, format)
-                           : readThroughSocket(link_->get(), drawable, rect, format);
-    if (format == QImage::Format_RGB32)
-        makeOpaque(image);
-    else if (!image.hasAlphaChannel())
-        image.convertTo(QImage::Format_RGB32);
-    return image;
+    QImage result;
+    readEach(drawable, depth, {rect}, [&](qsizetype /*index*/, QImage image) { result = std::move(image); });
+    return result;
 }
 
-QImage PixelReader::readShared(std::unique_ptr<Segment> segment, xcb_drawable_t drawable, const QRect& rect,
-                               QImage::Format format)
+void PixelReader::readEach(xcb_drawable_t drawable, int depth, const QList<QRect>& rects,
+                           const std::function<void(qsizetype index, QImage image)>& each)
+{
+    const QImage::Format format = formatOf(depth);
+    std::vector<Request> requests(rects.size());
+    for (qsizetype index = 0; index < rects.size(); ++index) {
+        const QRect& rect = rects[index];
+        if (rect.isEmpty() || format == QImage::Format_Invalid || !link_->canShareMemory())
+            continue;
+        Request& request = requests[index];
+        request.segment = pool_->take(bytesFor(rect.size()));
+        if (!request.segment)
+            continue;
+        const auto [x, y, width, height] = fromRect(rect);
+        request.cookie = xcb_shm_get_image(link_->get(), drawable, x, y, width, height, allPlanes,
+                                           XCB_IMAGE_FORMAT_Z_PIXMAP, request.segment->id(), 0);
+    }
+    xcb_flush(link_->get());
+
+    for (qsizetype index = 0; index < rects.size(); ++index) {
+        const QRect& rect = rects[index];
+        QImage image;
+        if (requests[index].segment)
+            image = receive(std::move(requests[index]), rect, format);
+        else if (!rect.isEmpty() && format != QImage::Format_Invalid)
+            image = readThroughSocket(link_->get(), drawable, rect, format);
+        if (format == QImage::Format_RGB32)
+            makeOpaque(image);
+        else if (!image.isNull() && !image.hasAlphaChannel())
+            image.convertTo(QImage::Format_RGB32);
+        each(index, std::move(image));
+    }
+}
+
+QImage PixelReader::receive(Request request, const QRect& rect, QImage::Format format)
 {
     struct Loan {
         std::shared_ptr<Pool> pool;
@@ -238,16 +268,20 @@ QImage PixelReader::readShared(std::unique_ptr<Segment> segment, xcb_drawable_t 
         }
     };
 
-    const auto [x, y, width, height] = fromRect(rect);
-    const auto cookie = xcb_shm_get_image(link_->get(), drawable, x, y, width, height, allPlanes,
-                                          XCB_IMAGE_FORMAT_Z_PIXMAP, segment->id(), 0);
-    const auto answer = reply(xcb_shm_get_image_reply, cookie, link_->get());
+    const auto answer = reply(xcb_shm_get_image_reply, request.cookie, link_->get());
     if (!answer) {
-        pool_->giveBack(std::move(segment));
+        pool_->giveBack(std::move(request.segment));
         return {};
     }
-    uchar* bytes = segment->bytes();
-    return {bytes, width, height, answer->size / height, format, Loan::end, new Loan{pool_, std::move(segment)}};
+    uchar* bytes = request.segment->bytes();
+    const int height = rect.height();
+    return {bytes,
+            rect.width(),
+            height,
+            static_cast<qsizetype>(answer->size / height),
+            format,
+            Loan::end,
+            new Loan{pool_, std::move(request.segment)}};
 }
 
 } // namespace Platform::X11

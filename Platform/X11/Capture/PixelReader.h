@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <memory>
 
 namespace Platform::X11 {
@@ -23,13 +24,17 @@ public:
     /// `Format_ARGB32_Premultiplied` from a drawable with alpha, else `Format_RGB32`. Null when the drawable is gone or
     /// does not hold the whole rectangle.
     QImage read(xcb_drawable_t drawable, int depth, const QRect& rect);
+    /// Asks for all the rectangles at once, and hands each image on to `each` as it comes, in their order: the server
+    /// fills the next one while `each` runs.
+    void readEach(xcb_drawable_t drawable, int depth, const QList<QRect>& rects,
+                  const std::function<void(qsizetype index, QImage image)>& each);
 
 private:
     class Segment;
     class Pool;
+    struct Request;
 
-    QImage readShared(std::unique_ptr<Segment> segment, xcb_drawable_t drawable, const QRect& rect,
-                      QImage::Format format);
+    QImage receive(Request request, const QRect& rect, QImage::Format format);
 
     std::shared_ptr<Link> link_;
     std::shared_ptr<Pool> pool_;
