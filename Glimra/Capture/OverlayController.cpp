@@ -1,5 +1,6 @@
 #include "Glimra/Capture/OverlayController.h"
 
+#include "Glimra/Capture/Overlay/FirstFrames.h"
 #include "Glimra/Capture/Scroll/ScrollCapture.h"
 #include "Glimra/Common/Look.h"
 #include "Glimra/Common/Panels/Curtain.h"
@@ -50,7 +51,10 @@ OverlayController::OverlayController(Platform::ScreenCapture& screen)
     awaitIdleness();
 }
 
-OverlayController::~OverlayController() = default;
+OverlayController::~OverlayController()
+{
+    stopFirstFrames();
+}
 
 void OverlayController::start(Start request)
 {
@@ -63,13 +67,17 @@ void OverlayController::start(Start request)
     }
 
     session_ = std::make_unique<Session>();
+    firstFrames_ = std::make_shared<FirstFrames>(panels_, Look::shade());
     // The pixels are read meanwhile: the answer comes through the event loop, after these questions.
-    screen_.stills(session_.get(), [this, request](std::error_code error, const QList<Platform::DisplayStill>& stills) {
-        if (error || stills.isEmpty())
-            didFail(error ? error : Platform::CaptureError::noDisplay);
-        else
-            didCapture(stills, request);
-    });
+    screen_.stills(
+        session_.get(),
+        [this, request](std::error_code error, const QList<Platform::DisplayStill>& stills) {
+            if (error || stills.isEmpty())
+                didFail(error ? error : Platform::CaptureError::noDisplay);
+            else
+                didCapture(stills, request);
+        },
+        [frames = firstFrames_](const Platform::DisplayStill& still) { frames->draw(still); });
     for (const auto& panel : panels_)
         panel->wake();
     session_->frontApp = screen_.frontApp();
@@ -130,6 +138,7 @@ void OverlayController::awaitIdleness()
     idleness_.start(idleTime(), [this] {
         if (isRunning())
             return;
+        stopFirstFrames();
         screen_.rest();
         for (const auto& panel : panels_)
             panel->rest();
@@ -189,6 +198,8 @@ void OverlayController::didFail(std::error_code error)
 void OverlayController::addOverlay(const Platform::DisplayStill& still, ShotMode mode)
 {
     auto* view = new OverlayView(screen_, still, session_->windows, mode);
+    if (firstFrames_ && firstFrames_->hasDrawn(still))
+        view->setShadedAhead();
     panelFor(still.display()).setContent(view);
     session_->views.append(view);
 
@@ -215,9 +226,17 @@ OverlayPanel& OverlayController::panelFor(const Platform::Display& display)
 void OverlayController::prepareForDisplays()
 {
     const QList<Platform::Display> displays = screen_.isPermitted() ? screen_.displays() : QList<Platform::Display>();
+    stopFirstFrames();
     std::erase_if(panels_, [&](const auto& panel) { return !displays.contains(panel->display()); });
     for (const Platform::Display& display : displays)
         panelFor(display).warmUp();
+}
+
+void OverlayController::stopFirstFrames()
+{
+    // A panel's buffer may go or change after this.
+    if (firstFrames_)
+        firstFrames_->stop();
 }
 
 OverlayView* OverlayController::markingView() const

@@ -8,6 +8,7 @@
 
 namespace Glimra {
 
+class FirstFrames;
 class ScrollCapture;
 
 /// Runs the captures, one at a time: it freezes the displays, covers each with an overlay, watches for what would pull
@@ -58,6 +59,7 @@ private:
     void addOverlay(const Platform::DisplayStill& still, ShotMode mode);
     OverlayPanel& panelFor(const Platform::Display& display);
     void prepareForDisplays();
+    void stopFirstFrames();
 
     OverlayView* markingView() const;
     void focus(OverlayView& view);
@@ -76,6 +78,8 @@ private:
     Platform::ScreenCapture& screen_;
     std::vector<std::unique_ptr<OverlayPanel>> panels_; ///< Hidden between captures.
     std::unique_ptr<Session> session_;
+    /// The last capture's, which may still be drawing after its session has ended.
+    std::shared_ptr<FirstFrames> firstFrames_;
     ScrollCapture* scroll_ = nullptr; ///< A child, which removes itself once it has ended.
     Platform::Delay idleness_;
 };

@@ -66,6 +66,9 @@ public:
     MarkModel* model() const { return model_.get(); }
     bool hasMarks() const { return model_ && !model_->state().annotations.empty(); }
 
+    /// Its panel's buffer holds the still with the shade over all of it already, so that the first paint has to draw
+    /// only what differs from that.
+    void setShadedAhead() { isShadedAhead_ = true; }
     void setMode(ShotMode mode);
     /// Shows the loupe or the window at this point, unless aiming is over.
     void movePointer(Point point);
@@ -170,6 +173,7 @@ private:
     std::optional<Rect> selection_; ///< On whole pixels.
     std::optional<Rect> highlight_; ///< The window under the pointer.
     QRect hole_; ///< The pixels that are not dimmed.
+    bool isShadedAhead_ = false; ///< Until the first paint.
     std::optional<PickedWindow> windowShot_;
     std::unique_ptr<QObject> windowRequest_; ///< The receiver of the window's picture that is on its way.
     bool warnedAboutMarks_ = false;

@@ -41,8 +41,11 @@ void OverlayView::paintEvent(QPaintEvent* event)
     for (const QRect& rect : event->region())
         dirty += QRect(PixelRect::covering(Rect(rect).grownBy(1).scaled(still_.scale)));
     dirty &= still_.image.rect();
+    if (std::exchange(isShadedAhead_, false))
+        dirty &= hole_;
 
-    drawShadedStill(painter, still_.image, dirty, hole_, Look::shade());
+    if (!dirty.isEmpty())
+        drawShadedStill(painter, still_.image, dirty, hole_, Look::shade());
 }
 
 void OverlayView::layoutSelection()

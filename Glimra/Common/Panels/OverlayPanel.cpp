@@ -92,6 +92,18 @@ std::span<const std::byte> OverlayPanel::buffer()
     return std::as_bytes(std::span(image->constBits(), static_cast<size_t>(image->sizeInBytes())));
 }
 
+QImage OverlayPanel::bufferPicture()
+{
+    QBackingStore* store = backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || contentsRect().topLeft() != QPoint())
+        return {};
+    const auto* image = static_cast<const QImage*>(device);
+    // The picture must not detach from the memory that Qt sends.
+    return {const_cast<uchar*>(image->constBits()), image->width(), image->height(), image->bytesPerLine(),
+            image->format()};
+}
+
 void OverlayPanel::takeKeys()
 {
     if (!isVisible())

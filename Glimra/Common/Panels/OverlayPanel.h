@@ -3,6 +3,8 @@
 #include "Glimra/Common/Panels/Panel.h"
 #include "Platform/Screen/Display.h"
 
+#include <QImage>
+
 #include <memory>
 #include <span>
 #include <thread>
@@ -39,6 +41,9 @@ public:
     void wake();
     /// The buffer that the panel paints into, or nothing where the window system gives none to touch.
     std::span<const std::byte> buffer();
+    /// The same as a picture in its pixels that shares the memory, from the content's top left corner, to draw a frame
+    /// into on another thread while the panel is hidden. Null where there is no such buffer.
+    QImage bufferPicture();
 
     /// Takes the keyboard from everybody, the other overlay panels included: at once or, while another program's open
     /// menu holds it, as soon as that lets go. The keys go to the panel's focus widget, else to the content, while the

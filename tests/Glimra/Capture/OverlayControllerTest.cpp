@@ -1,9 +1,15 @@
+#include "Glimra/Common/Look.h"
 #include "OverlayFixture.h"
 #include "Platform/SessionEvents.h"
 #include "tests/support/Warnings.h"
 #include "tests/support/WindowBuffer.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <map>
 
 namespace Glimra {
 namespace {
@@ -111,6 +117,55 @@ TEST_F(OverlayControllerTest, ALateStillShadesEachDisplayWithAWindowThatTheProgr
     ASSERT_TRUE(eventually([this] { return !controller.views().isEmpty(); }));
     clock.advance(100ms);
     EXPECT_EQ(windowsOnScreen(), controller.views().size());
+}
+
+// The user waits for the first frame: each still goes shaded into its hidden panel's buffer as it is read, on the
+// capture's threads, and what the panel then paints itself (a window picked under the pointer, unshaded) leaves the
+// pixels of a whole paint on the GUI thread.
+TEST_F(OverlayControllerTest, EachStillIsShadedIntoItsPanelBeforeThePanelShowsAndLooksAsIfPaintedThere)
+{
+    screen.displayStills = {};
+    for (const Platform::Display& display : Platform::displays()) {
+        Platform::DisplayStill still = Testing::FakeScreenCapture::greyStill(display);
+        QRandomGenerator random(int(display.id));
+        for (int y = 0; y < still.image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(still.image.scanLine(y));
+            std::generate_n(row, still.image.width(), [&] { return random.generate() | 0xff000000; });
+        }
+        screen.displayStills.append(still);
+    }
+    ASSERT_EQ(screen.displayStills.first().scale, 1);
+    screen.windowsOnScreen = {{7, u"Ledger"_s, u"Invoice"_s, {100, 100, 200, 150}}};
+    QCursor::setPos(150, 150);
+
+    struct AtShow final : QObject {
+        std::map<const QWidget*, QImage> buffers;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (auto* panel = qobject_cast<OverlayPanel*>(watched); panel && event->type() == QEvent::Show)
+                buffers[panel] = Testing::windowBuffer(*panel)->copy();
+            return false;
+        }
+    } atShow;
+    QCoreApplication::instance()->installEventFilter(&atShow);
+    controller.start(ShotMode::window);
+    ASSERT_TRUE(eventually([this] { return !controller.views().isEmpty() && view().hasFocus(); }));
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+
+    for (qsizetype index = 0; index < controller.views().size(); ++index) {
+        OverlayView& each = view(int(index));
+        auto& panel = *each.window();
+        const QImage& still = each.still().image;
+        QImage shaded = still.copy();
+        QPainter(&shaded).fillRect(shaded.rect(), Look::shade());
+        ASSERT_TRUE(atShow.buffers.contains(&panel));
+        EXPECT_TRUE(atShow.buffers[&panel].copy(still.rect()) == shaded) << index;
+
+        const QImage first = Testing::windowBuffer(panel)->copy();
+        panel.repaint();
+        EXPECT_TRUE(*Testing::windowBuffer(panel) == first) << index;
+    }
 }
 
 TEST_F(OverlayControllerTest, SlowStillsBringCurtainsAndAreGivenUpAfterEightSeconds)

@@ -69,5 +69,36 @@ TEST(ShadedStill, GivesThePixelsOfTheStillWithTheShadeFilledOverIt)
     }
 }
 
+// The view draws in the still's pixels on a buffer of the display's scale, undoing the scale: at a fractional one too
+// the stripes give the pixels of drawing on the GUI thread alone.
+TEST(ShadedStill, GivesTheSamePixelsOnABufferOfAFractionalScale)
+{
+    const QImage still = noise({2400, 1500});
+    const QColor shade = QColor::fromRgbF(0, 0, 0, 0.46f);
+    const QRegion pixels = QRegion(0, 0, 2400, 900) + QRect(100, 1000, 2000, 500);
+    const QRect hole(301, 207, 555, 333);
+    for (const double scale : {1.25, 1.5, 1.75}) {
+        QImage blank(2440, 1540, QImage::Format_RGB32);
+        blank.fill(Qt::green);
+        blank.setDevicePixelRatio(scale);
+        QImage striped = blank;
+        QImage alone = blank;
+        {
+            QPainter painter(&striped);
+            painter.scale(1 / scale, 1 / scale);
+            drawShadedStill(painter, still, pixels, hole, shade);
+        }
+        {
+            QPainter painter(&alone);
+            painter.scale(1 / scale, 1 / scale);
+            for (const QRect& rect : pixels)
+                painter.drawImage(rect.topLeft(), still, rect);
+            for (const QRect& rect : pixels - hole)
+                painter.fillRect(rect, shade);
+        }
+        EXPECT_TRUE(striped == alone) << scale;
+    }
+}
+
 } // namespace
 } // namespace Glimra
