@@ -2,7 +2,6 @@
 
 #include "Glimra/Capture/Overlay/ShadedStill.h"
 #include "Glimra/Common/Panels/OverlayPanel.h"
-#include "Platform/Screen/PanelWindows.h"
 
 #include <QPainter>
 
@@ -14,7 +13,7 @@ FirstFrames::FirstFrames(const std::vector<std::unique_ptr<OverlayPanel>>& panel
     : shade_(shade)
 {
     for (const auto& panel : panels) {
-        if (QImage buffer = panel->bufferPicture(); !buffer.isNull())
+        if (QImage buffer = panel->bufferToDrawInto(); !buffer.isNull())
             targets_.push_back({panel->display(), std::move(buffer), panel->devicePixelRatioF()});
     }
 }
@@ -33,8 +32,6 @@ void FirstFrames::draw(const Platform::DisplayStill& still)
     Target* target = isStopped_ ? nullptr : targetOf(still);
     if (!target)
         return;
-    // The server may still be reading the last frame that the panel sent from this memory.
-    Platform::awaitPanelFrames();
     {
         QPainter painter(&target->buffer);
         drawShadedStill(painter, still.image, still.image.rect() & target->buffer.rect(), {}, shade_);

@@ -17,8 +17,9 @@ class OverlayPanel;
 /// A 4K display takes four cores some 4 ms, which the GUI thread spent before, with the user waiting.
 class FirstFrames {
 public:
-    /// Takes the buffers of the panels, on the GUI thread. Each must stay where it is until `stop()`, and the panel
-    /// hidden until the capture has answered.
+    /// Takes the buffers of the panels, on the GUI thread, before the capture starts: the server may be reading a
+    /// panel's last frame out of it yet, and this waits for that. Each must stay where it is until `stop()`, and the
+    /// panel hidden until the capture has answered.
     FirstFrames(const std::vector<std::unique_ptr<OverlayPanel>>& panels, const QColor& shade);
 
     /// For `ScreenCapture::StillWork`: on any thread, also on several at once.

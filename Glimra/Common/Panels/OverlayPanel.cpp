@@ -92,11 +92,18 @@ std::span<const std::byte> OverlayPanel::buffer()
     return std::as_bytes(std::span(image->constBits(), static_cast<size_t>(image->sizeInBytes())));
 }
 
-QImage OverlayPanel::bufferPicture()
+QImage OverlayPanel::bufferToDrawInto()
 {
     QBackingStore* store = backingStore();
-    QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image || contentsRect().topLeft() != QPoint())
+    if (isVisible() || !store || !store->handle() || contentsRect().topLeft() != QPoint())
+        return {};
+    // Qt waits there for the server at the first paint of what it sent last, and then forgets that it sent it. At the
+    // start of a capture the server is idle; at the first paint it is still taking in the other display's frame.
+    store->beginPaint(rect());
+    store->endPaint();
+    // Under Qt's own scaling each paint wraps the buffer anew, so the device is only known after.
+    QPaintDevice* device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
         return {};
     const auto* image = static_cast<const QImage*>(device);
     // The picture must not detach from the memory that Qt sends.

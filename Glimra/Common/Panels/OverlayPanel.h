@@ -42,8 +42,10 @@ public:
     /// The buffer that the panel paints into, or nothing where the window system gives none to touch.
     std::span<const std::byte> buffer();
     /// The same as a picture in its pixels that shares the memory, from the content's top left corner, to draw a frame
-    /// into on another thread while the panel is hidden. Null where there is no such buffer.
-    QImage bufferPicture();
+    /// into on another thread while the panel stays hidden; null where there is no such buffer. Blocks until the server
+    /// has read the last frame out of it, as Qt otherwise does in the next paint, when the server may be busy with
+    /// another panel's frame.
+    QImage bufferToDrawInto();
 
     /// Takes the keyboard from everybody, the other overlay panels included: at once or, while another program's open
     /// menu holds it, as soon as that lets go. The keys go to the panel's focus widget, else to the content, while the

@@ -44,6 +44,16 @@ private:
     void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), Qt::red); }
 };
 
+/// A content that paints nothing, and leaves what the panel's buffer holds, as the overlay's view does where its first
+/// frame was drawn there already.
+class Untouched final : public QWidget {
+public:
+    Untouched() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+private:
+    void paintEvent(QPaintEvent* /*event*/) override {}
+};
+
 /// Until what Qt and the server had for the panel is through.
 void settle(const TestDesktop& desktop)
 {
@@ -101,6 +111,31 @@ TEST(OverlayPanel, GivesBackItsBufferAtRestAndCoversItsDisplayAgainAfter)
 
             panel.wake();
             present(panel, colour);
+            QImage expected = bare;
+            QPainter(&expected).fillRect(display.pixels(), colour);
+            ASSERT_TRUE(eventually([&] { return desktop.screenshot() == expected; })) << display.scale;
+            panel.hide();
+            settle(desktop);
+        }
+    }
+}
+
+// The overlay's first frame is drawn into the hidden panel's buffer on another thread, and the screen shows that memory
+// once the panel is shown. Under Qt's own scaling each paint wraps the buffer in a picture anew.
+TEST(OverlayPanel, ShowsWhatWasDrawnIntoItsBufferWhileHidden)
+{
+    const TestDesktop desktop({.monitors = {{{0, 0, 640, 480}, 1}, {{640, 0, 800, 600}, 2}}, .bus = false});
+    const QImage bare = desktop.screenshot();
+    for (const Platform::Display& display : Platform::displays()) {
+        OverlayPanel panel(display);
+        panel.warmUp();
+        for (const QColor colour : {Qt::red, Qt::green}) {
+            QImage buffer = panel.bufferToDrawInto();
+            ASSERT_FALSE(buffer.isNull()) << display.scale;
+            ASSERT_TRUE(buffer.rect().contains(QRect({}, display.pixels().size()))) << display.scale;
+            std::thread([&] { buffer.fill(colour); }).join();
+            panel.setContent(new Untouched);
+            panel.show();
             QImage expected = bare;
             QPainter(&expected).fillRect(display.pixels(), colour);
             ASSERT_TRUE(eventually([&] { return desktop.screenshot() == expected; })) << display.scale;
