@@ -37,8 +37,9 @@ QSize desktopSize()
     return layout == Layout::ultraHd ? ultraHd : QSize(2 * ultraHd.width(), ultraHd.height());
 }
 
-/// The display that a whole-screen capture takes, in the desktop's pixels.
-QRect firstDisplay()
+/// The display that a whole-screen capture takes, in the desktop's pixels: the one under the pointer, which
+/// `saveScreen` puts on the first.
+QRect savedDisplay()
 {
     return layout == Layout::twoUltraHd ? QRect({}, Bench::Screens::ultraHd) : QRect({}, desktopSize());
 }
@@ -202,6 +203,7 @@ QElapsedTimer saveScreen(double* seconds = nullptr)
     const qsizetype before = glimra->savedFiles().size();
     bool hasShown = false;
     QElapsedTimer closed;
+    desktop->mouse().moveTo(savedDisplay().center());
     const double taken = Bench::secondsUntil(
         [&] {
             desktop->keyboard().press("ctrl+shift+3");
@@ -254,10 +256,13 @@ void readThroughSocket(benchmark::State& state, bool inOneReply)
         state.SetIterationTime(Bench::secondsToReadThroughSocket(desktop->x().link(), inOneReply, 5));
 }
 
+/// The pixels that the program delivers: the screen, with the bar over the wallpaper.
 void deflate(benchmark::State& state, QRect area)
 {
+    desktop->await("the card to go", [] { return !showsCard(); });
+    const QImage shown = desktop->screenshot(area);
     for ([[maybe_unused]] auto _ : state)
-        state.SetIterationTime(Bench::secondsToDeflate(wallpaper().copy(area)));
+        state.SetIterationTime(Bench::secondsToDeflate(shown));
 }
 
 /// Resident memory once the program has been idle for long enough to give memory back, and the overlay after that.
@@ -432,7 +437,7 @@ void registerFloors(const std::string& at, bool isOnlyFloors)
         ->UseManualTime()
         ->Iterations(1)
         ->Repetitions(5);
-    benchmark::RegisterBenchmark("deflateDisplay", [](benchmark::State& state) { deflate(state, firstDisplay()); })
+    benchmark::RegisterBenchmark("deflateDisplay", [](benchmark::State& state) { deflate(state, savedDisplay()); })
         ->UseManualTime()
         ->Iterations(1)
         ->Repetitions(5);
