@@ -9,13 +9,14 @@ namespace Glimra::Output {
 namespace {
 
 /// What follows a copy, a save or a pin: the history takes the shot, and only then does the card confirm it.
-Answer keepAfterwards(const ShotDocument& document, const ShotSource& source, bool showsCard)
+Answer keepAfterwards(const ShotSource& source, bool showsCard)
 {
     return [=](const Result<Delivered>& result) {
         if (!result) {
             Receipt::report(result.error());
             return;
         }
+        const ShotDocument& document = result->shot;
         // The picture that the history keeps is the finished one, whose PNG is made already.
         const QByteArray png = document.finishesAsItsPicture() ? result->png : QByteArray();
         const auto confirm = [=, out = *result](const std::optional<HistoryItem>& item) {
@@ -30,13 +31,13 @@ void carryOut(const ShotDocument& document, DeliveryAction action, const ShotSou
 {
     switch (action) {
     case DeliveryAction::copy:
-        copy(document, keepAfterwards(document, source, true));
+        copy(document, keepAfterwards(source, true));
         break;
     case DeliveryAction::save:
-        save(document, keepAfterwards(document, source, true));
+        save(document, keepAfterwards(source, true));
         break;
     case DeliveryAction::pin:
-        pin(document, keepAfterwards(document, source, false));
+        pin(document, keepAfterwards(source, false));
         break;
     case DeliveryAction::edit:
         Library::shared().add(document, source, [document](const std::optional<HistoryItem>& item) {
@@ -53,14 +54,18 @@ void carryOut(const ShotDocument& document, DeliveryAction action, const ShotSou
 
 void deliver(const ShotDocument& document, DeliveryAction action, const ShotSource& source)
 {
+    // A cut lies in the capture's own buffer, which the next capture takes again, cheaply, once nobody holds it. A copy
+    // or a save is cut and encoded straight from there on a thread of its own, and the history keeps those very bytes,
+    // within moments; none of that waits for the GUI thread, which is closing the capture's panels meanwhile.
+    if (action == DeliveryAction::copy || action == DeliveryAction::save) {
+        carryOut(document, action, source);
+        return;
+    }
+    // A pin, the editor or a reading would hold the buffer for long.
     runPending(
-        [document, action] {
+        [document] {
             Result<ShotDocument> cut = document.extracted();
-            // The cut lies in the capture's own buffer, which the next capture takes again, cheaply, once nobody holds
-            // it. A copy or a save is encoded straight from there, and the history keeps those very bytes, within
-            // moments; a pin, the editor or a reading would hold the buffer for long.
-            const bool holdsLong = action != DeliveryAction::copy && action != DeliveryAction::save;
-            if (cut && holdsLong)
+            if (cut)
                 cut->image = cut->image.copy();
             return cut;
         },

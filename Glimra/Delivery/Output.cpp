@@ -22,19 +22,23 @@ namespace Glimra::Output {
 namespace {
 
 struct Encoded {
+    ShotDocument shot;
     QImage picture;
     QByteArray data;
 };
 
 Result<Encoded> encode(const ShotDocument& document, PictureFile::Format format)
 {
-    const Result<QImage> picture = document.flattened();
+    Result<ShotDocument> cut = document.extracted();
+    if (!cut)
+        return cut.error();
+    const Result<QImage> picture = cut->flattened();
     if (!picture)
         return picture.error();
-    const Result<QByteArray> data = PictureFile::encode(*picture, document.scale(), format);
+    const Result<QByteArray> data = PictureFile::encode(*picture, cut->scale(), format);
     if (!data)
         return data.error();
-    return Encoded{*picture, *data};
+    return Encoded{*std::move(cut), *picture, *data};
 }
 
 Result<QString> writeUnderFreeName(const QByteArray& data, const QString& folder, const QString& name,
@@ -82,7 +86,7 @@ void copy(const ShotDocument& document, Answer done)
                    else if (!Platform::Clipboard::shared().setPicture(png->data))
                        done(ShotError::cannotEncode);
                    else
-                       done(Delivered{png->picture, std::nullopt, png->data});
+                       done(Delivered{png->shot, png->picture, std::nullopt, png->data});
                });
 }
 
@@ -100,7 +104,8 @@ void save(const ShotDocument& document, Answer done)
             writeUnderFreeName(encoded->data, folder, name, PictureFile::fileExtension(format));
         if (!path)
             return path.error();
-        return Delivered{encoded->picture, *path, format == PictureFile::Format::png ? encoded->data : QByteArray()};
+        return Delivered{encoded->shot, encoded->picture, *path,
+                         format == PictureFile::Format::png ? encoded->data : QByteArray()};
     };
     runPending(write, std::move(done));
 }
@@ -108,13 +113,13 @@ void save(const ShotDocument& document, Answer done)
 void pin(const ShotDocument& document, Answer done)
 {
     runPending([document] { return document.flattened(); },
-               [scale = document.scale(), done = std::move(done)](const Result<QImage>& picture) {
+               [document, done = std::move(done)](const Result<QImage>& picture) {
                    if (!picture) {
                        done(picture.error());
                        return;
                    }
-                   Pin::open(*picture, scale);
-                   done(Delivered{*picture});
+                   Pin::open(*picture, document.scale());
+                   done(Delivered{document, *picture});
                });
 }
 

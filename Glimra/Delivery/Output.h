@@ -17,6 +17,7 @@ namespace Output {
 
 /// A shot that went out.
 struct Delivered {
+    Dorravan::ShotDocument shot; ///< Cut to its crop, as it went out.
     QImage picture; ///< Finished, with its marks.
     std::optional<QString> file;
     QByteArray png; ///< The picture as PNG, where one was made: for a copy, what the clipboard holds.
@@ -29,9 +30,12 @@ void deliver(const Dorravan::ShotDocument& document, DeliveryAction action, cons
 
 // These three report nothing themselves, and quitting waits for them and their answers.
 
+/// Cuts the document to its crop in the background, as it encodes it: the GUI thread is needed only for the clipboard.
 void copy(const Dorravan::ShotDocument& document, Answer done);
-/// Into the folder and in the format of the preferences, under a name that was free.
+/// Cuts the document to its crop and writes it, all in the background, into the folder and in the format of the
+/// preferences, under a name that was free.
 void save(const Dorravan::ShotDocument& document, Answer done);
+/// A pin holds its picture for long: its document should have pixels of its own, rather than lie in a capture's buffer.
 void pin(const Dorravan::ShotDocument& document, Answer done);
 
 /// Copies what is written in the shot, unless something else is copied first, and shows a card or a notice.

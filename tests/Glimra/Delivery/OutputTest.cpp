@@ -9,8 +9,11 @@
 #include "tests/support/Warnings.h"
 
 #include <QClipboard>
+#include <QColorSpace>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QMimeData>
+#include <QThread>
 
 #include <sys/resource.h>
 
@@ -81,6 +84,25 @@ TEST_F(OutputTest, SavesOfOneSecondEachGetTheirOwnFile)
                 ElementsAre(u"Shot 2025-03-07 21.05.03 (2).png"_s, u"Shot 2025-03-07 21.05.03.jpg"_s,
                             u"Shot 2025-03-07 21.05.03.png"_s));
     EXPECT_THAT(card(), testing::IsSupersetOf({u"Saved"_s, QDir(folder.path()).dirName()}));
+}
+
+TEST_F(OutputTest, ASaveReachesTheDiskWhileTheGuiThreadIsBusy)
+{
+    // As when the capture's panels close right after the shot was handed over: nothing runs the event loop.
+    constexpr auto patience = 20s;
+    ShotDocument document = shot();
+    document.state.crop = Fennimor::Rect(10, 10, 200.5, 50);
+    Output::deliver(document, DeliveryAction::save, {});
+    const QDeadlineTimer deadline(patience);
+    while (QDir(folder.path()).isEmpty(QDir::Files) && !deadline.hasExpired())
+        QThread::yieldCurrentThread();
+    EXPECT_FALSE(deadline.hasExpired()) << "The file waited for the event loop";
+    settle();
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    QImage saved(folder.filePath(files.front()));
+    saved.setColorSpace({});
+    EXPECT_EQ(saved, document.extracted()->image);
 }
 
 TEST_F(OutputTest, AFailedDeliveryIsReportedOnceAndKeepsNothing)
