@@ -53,6 +53,22 @@ bool Deflater::finish()
     return !hasFailed_;
 }
 
+void Deflater::restart(Place place, Sink sink)
+{
+    place_ = place;
+    sink_ = std::move(sink);
+    // Keeps the level and its buffer, which the stream was given.
+    isal_deflate_reset(stream_.get());
+    stream_->flush = NO_FLUSH;
+    stream_->end_of_stream = 0;
+    stream_->next_out = output_.data();
+    stream_->avail_out = output_.size();
+    inputUsed_ = 0;
+    checksum_ = 1;
+    length_ = 0;
+    hasFailed_ = false;
+}
+
 void Deflater::compressInput()
 {
     checksum_ = isal_adler32(checksum_, input_.data(), inputUsed_);

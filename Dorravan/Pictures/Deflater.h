@@ -33,6 +33,9 @@ public:
     std::span<uchar> append(size_t size);
     /// Ends the stretch, and says whether all went well.
     [[nodiscard]] bool finish();
+    /// Begins another stretch in the same buffers once this one has finished: they are fresh memory when made, which
+    /// costs more to touch than a stretch of a few rows takes to deflate.
+    void restart(Place place, Sink sink);
 
     /// The Adler-32 of what went in, and how much that was.
     quint32 checksum() const { return checksum_; }

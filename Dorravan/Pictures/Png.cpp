@@ -10,6 +10,7 @@
 #include <isa-l/crc.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -79,8 +80,10 @@ struct Stripe {
     bool isDeflated = false;
 };
 
-/// Each row goes out as its difference from the one above, which on a screen is mostly nothing.
-void deflate(Stripe& stripe, const QImage& image, bool withAlpha, QByteArrayView prefix)
+/// Each row goes out as its difference from the one above, which on a screen is mostly nothing. The thread's deflater
+/// is made for its first stripe, and serves again for the others.
+void deflate(Stripe& stripe, const QImage& image, bool withAlpha, QByteArrayView prefix,
+             std::unique_ptr<Deflater>& deflater)
 {
     constexpr uchar upFilter = 2;
     const size_t rowSize = size_t(image.width()) * (withAlpha ? 4 : 3);
@@ -92,27 +95,37 @@ void deflate(Stripe& stripe, const QImage& image, bool withAlpha, QByteArrayView
 
     QByteArray* chunks = stripe.chunks;
     QByteArray start = prefix.toByteArray();
-    Deflater deflater(stripe.place, [chunks, &start](QByteArrayView compressed) {
+    Deflater::Sink sink = [chunks, &start](QByteArrayView compressed) {
         appendChunk(*chunks, "IDAT", start.isEmpty() ? compressed : QByteArrayView(start.append(compressed)));
         start.clear();
-    });
+    };
+    if (deflater)
+        deflater->restart(stripe.place, std::move(sink));
+    else
+        deflater = std::make_unique<Deflater>(stripe.place, std::move(sink));
     for (int y = stripe.firstRow; y < stripe.endRow; ++y) {
         Pixels::packRow(image, y, withAlpha, row.data());
-        const std::span<uchar> line = deflater.append(1 + rowSize);
+        const std::span<uchar> line = deflater->append(1 + rowSize);
         line.front() = upFilter;
         std::transform(row.begin(), row.end(), above.begin(), line.begin() + 1, std::minus());
         row.swap(above);
     }
-    stripe.isDeflated = deflater.finish();
-    stripe.checksum = deflater.checksum();
-    stripe.length = deflater.length();
+    stripe.isDeflated = deflater->finish();
+    stripe.checksum = deflater->checksum();
+    stripe.length = deflater->length();
 }
 
-/// Enough rows that starting a thread for them pays, and few enough stripes that each costs the file little.
+// A stripe of a photograph takes several times as long as one of flat colours, and a busy machine stops a thread now
+// and then: stripes several times as many as the threads, each taken by the next free thread, keep them all busy to the
+// end.
+constexpr int mostThreads = 8;
+constexpr int stripesPerThread = 4;
+
+/// Enough rows that handing them to a thread pays, and few enough stripes that each costs the file little.
 std::vector<Stripe> stripesOf(const QImage& image, bool withAlpha)
 {
-    constexpr qint64 leastStripeBytes = qint64(2) << 20;
-    constexpr int mostStripes = 8;
+    constexpr qint64 leastStripeBytes = qint64(1) << 20;
+    constexpr int mostStripes = mostThreads * stripesPerThread;
     const qint64 rowBytes = 1 + qint64(image.width()) * (withAlpha ? 4 : 3);
     const qint64 count = std::clamp<qint64>(rowBytes * image.height() / leastStripeBytes, 1,
                                             std::clamp<qint64>(image.height(), 1, mostStripes));
@@ -124,8 +137,8 @@ std::vector<Stripe> stripesOf(const QImage& image, bool withAlpha)
     return stripes;
 }
 
-/// The stripes are deflated on as many threads, this one among them, and follow each other in the file as one zlib
-/// stream.
+/// The stripes are deflated on up to `mostThreads` threads, this one among them, and follow each other in the file as
+/// one zlib stream.
 bool appendPixels(QByteArray& file, const QImage& image, bool withAlpha)
 {
     std::vector<Stripe> stripes = stripesOf(image, withAlpha);
@@ -136,11 +149,14 @@ bool appendPixels(QByteArray& file, const QImage& image, bool withAlpha)
 
     std::atomic<size_t> next = 0;
     const auto deflateNext = [&] {
+        std::unique_ptr<Deflater> deflater;
         for (size_t index = next++; index < stripes.size(); index = next++)
-            deflate(stripes[index], image, withAlpha, index == 0 ? QByteArrayView(Deflater::header) : QByteArrayView());
+            deflate(stripes[index], image, withAlpha, index == 0 ? QByteArrayView(Deflater::header) : QByteArrayView(),
+                    deflater);
     };
     {
-        const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, stripes.size());
+        const size_t threads =
+            std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::min<size_t>(stripes.size(), mostThreads));
         std::vector<std::jthread> helpers(threads - 1);
         for (std::jthread& helper : helpers)
             helper = std::jthread(deflateNext);

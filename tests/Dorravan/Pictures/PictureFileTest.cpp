@@ -86,7 +86,8 @@ QImage noiseWithStillBand(QSize size, QImage::Format format)
 TEST(PictureFile, APngDeflatedInStripesIsOneStreamThatEveryReaderTakes)
 {
     const QTemporaryDir folder;
-    // One long row; fewer rows than threads; two stripes; eight of odd width and height.
+    // One long row; fewer rows than threads; a few stripes; more stripes than threads, so that each thread deflates
+    // several in turn, of odd width and height.
     for (const QSize size : {QSize(1'000'000, 1), QSize(700'001, 5), QSize(1001, 1500), QSize(3001, 1801)}) {
         for (const auto format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
             const QImage image = noiseWithStillBand(size, format);
