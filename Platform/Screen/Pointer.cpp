@@ -7,15 +7,35 @@
 #include <QGuiApplication>
 
 #include <cmath>
+#include <memory>
 
 namespace Platform {
 namespace {
 
-X11::Owned<xcb_query_pointer_reply_t> queryPointer()
+X11::Owned<xcb_query_pointer_reply_t> queryPointer(xcb_connection_t* link = X11::connection())
+{
+    if (!link)
+        return nullptr;
+    return X11::reply(xcb_query_pointer_reply, xcb_query_pointer(link, X11::rootWindow()), link);
+}
+
+struct Disconnect {
+    void operator()(xcb_connection_t* link) const { xcb_disconnect(link); }
+};
+
+/// A connection for questions whose answer does not depend on what the program sent before. On Qt's own, the server
+/// answers only once it has carried that out, such as the frames of every display right after a capture.
+xcb_connection_t* asideLink()
 {
     if (!X11::connection())
         return nullptr;
-    return X11::reply(xcb_query_pointer_reply, xcb_query_pointer(X11::connection(), X11::rootWindow()));
+    static const std::unique_ptr<xcb_connection_t, Disconnect> link = [] {
+        std::unique_ptr<xcb_connection_t, Disconnect> opened(xcb_connect(nullptr, nullptr));
+        if (xcb_connection_has_error(opened.get()))
+            opened.reset();
+        return opened;
+    }();
+    return link && !xcb_connection_has_error(link.get()) ? link.get() : X11::connection();
 }
 
 std::optional<Display> displayAt(QPointF point)
@@ -63,7 +83,7 @@ void movePointer(QPointF position)
 
 bool isMouseButtonDown()
 {
-    if (const auto pointer = queryPointer())
+    if (const auto pointer = queryPointer(asideLink()))
         return (pointer->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3)) != 0;
     return QGuiApplication::mouseButtons() != Qt::NoButton;
 }

@@ -1,8 +1,15 @@
 #include "Platform/Screen/Pointer.h"
+#include "Platform/X11/Connection.h"
 #include "Scenery.h"
+#include "tests/desktop/HeldConnection.h"
 
 #include <QScreen>
 #include <QSignalSpy>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace Platform;
 using namespace Testing;
@@ -51,6 +58,29 @@ TEST(Displays, ThePointerIsFoundAndMovedByTheScaleOfItsDisplay)
     EXPECT_FALSE(isMouseButtonDown());
     desktop.mouse().hold();
     EXPECT_TRUE(isMouseButtonDown());
+}
+
+// A shot is delivered only with no button down, and the server may still be taking in the frames of every display
+// then: the answer must not wait for those.
+TEST(Displays, TellsWhetherAButtonIsDownWhileTheServerIsStillBusyWithTheProgram)
+{
+    TestDesktop desktop({.bus = false});
+    std::atomic<bool> isLetGo = false;
+    HeldConnection held(desktop.x(), X11::connection());
+    // Only so that an answer that waits for the held requests comes at all.
+    std::jthread release([&](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(10), [] { return false; });
+        isLetGo = true;
+        held.letGo();
+    });
+
+    EXPECT_FALSE(isMouseButtonDown());
+    desktop.mouse().hold();
+    EXPECT_TRUE(isMouseButtonDown());
+    EXPECT_FALSE(isLetGo) << "waited for the program's requests";
+    desktop.mouse().release();
 }
 
 TEST(Displays, ALostDisplayIsAnnouncedAndEndsItsStream)
