@@ -4,11 +4,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <thread>
-#include <vector>
 
 namespace Platform::Memory {
 
@@ -63,22 +60,6 @@ bool giveBackPages(const void* start, size_t bytes)
     if (madvise(pages.start, pages.bytes, MADV_REMOVE) == 0)
         return true;
     return errno == EINVAL && madvise(pages.start, pages.bytes, MADV_DONTNEED) == 0;
-}
-
-void faultIn(const void* start, size_t bytes, int threads)
-{
-    const Pages pages = pagesWithin(start, bytes);
-    const auto pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    const size_t part = (pages.bytes / static_cast<size_t>(std::max(threads, 1)) + pageSize - 1) / pageSize * pageSize;
-    // Systems before Linux 5.14 refuse this; then the first writes fault the pages in, as they would have.
-    const auto fault = [&](size_t offset) {
-        madvise(static_cast<char*>(pages.start) + offset, std::min(part, pages.bytes - offset), MADV_POPULATE_WRITE);
-    };
-    std::vector<std::jthread> helpers;
-    for (size_t offset = part; offset < pages.bytes; offset += part)
-        helpers.emplace_back(fault, offset);
-    if (pages.bytes > 0)
-        fault(0);
 }
 
 } // namespace Platform::Memory

@@ -26,9 +26,4 @@ void giveBack();
 /// as zeros from then on, for every program that maps them, and the mapping stays. False where the system refused.
 bool giveBackPages(const void* start, size_t bytes);
 
-/// Makes the system give a buffer all of its pages now, rather than at the first write to each, in as many parts at
-/// once as `threads` says, and returns when they are there. The content stays as it is, so it may run on another thread
-/// while the buffer is written to.
-void faultIn(const void* start, size_t bytes, int threads = 1);
-
 } // namespace Platform::Memory

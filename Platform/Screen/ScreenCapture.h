@@ -62,8 +62,8 @@ public:
     /// manager rounds only on the screen are clear where `seen` shows something other than the frame there.
     virtual void shot(const WindowOnScreen& window, bool shadow, const WindowSeen& seen, QObject* receiver,
                       Handler<WindowShot> done) = 0;
-    /// For a long time without a capture: gives back the memory that keeps the next still quick. The next still takes
-    /// a little longer, and that memory is readied again right after it.
+    /// For a long time without a capture: gives back the memory of the stills. The next still takes a little longer,
+    /// as that memory is made again while it is read.
     virtual void rest() = 0;
     /// Streams `still.pixelsOf(area)`, the area being in the display's own points.
     [[nodiscard]] virtual std::unique_ptr<FrameStream> stream(const DisplayStill& still, const QRectF& area,

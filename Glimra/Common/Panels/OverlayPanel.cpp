@@ -1,5 +1,6 @@
 #include "Glimra/Common/Panels/OverlayPanel.h"
 
+#include "Platform/Process/FaultInInOrder.h"
 #include "Platform/Process/Memory.h"
 #include "Platform/Screen/KeyboardGrab.h"
 #include "Platform/Screen/PanelWindows.h"
@@ -63,23 +64,19 @@ void OverlayPanel::rest()
 {
     if (isVisible() || isResting_)
         return;
-    if (waking_.joinable())
-        waking_.join();
+    waking_.reset();
     // A page that the server reads after it was given back is there again, as zeros.
     Platform::awaitPanelFrames();
     const std::span<const std::byte> pages = buffer();
     isResting_ = !pages.empty() && Platform::Memory::giveBackPages(pages.data(), pages.size());
 }
 
-void OverlayPanel::wake()
+void OverlayPanel::wake(int threads)
 {
     if (!std::exchange(isResting_, false))
         return;
-    // The 8,100 fresh pages of a 4K display took 35 to 40 ms to fault in by the first paint's writes, and one thread
-    // that only faults them in 24 ms, as long as the still's read through the socket; four took 10.
-    constexpr int threads = 4;
     const std::span<const std::byte> pages = buffer();
-    waking_ = std::jthread([pages] { Platform::Memory::faultIn(pages.data(), pages.size(), threads); });
+    waking_ = std::make_unique<Platform::Memory::FaultInInOrder>(pages.data(), pages.size(), threads);
 }
 
 std::span<const std::byte> OverlayPanel::buffer()

@@ -7,10 +7,13 @@
 
 #include <memory>
 #include <span>
-#include <thread>
 
 namespace Platform {
 class KeyboardGrab;
+}
+
+namespace Platform::Memory {
+class FaultInInOrder;
 }
 
 namespace Glimra {
@@ -37,8 +40,8 @@ public:
     /// While hidden, gives back the pages of its buffer. The window, its buffer and the server's copy of it stay, so
     /// that the next frame needs nothing new but those pages; that frame paints the whole panel.
     void rest();
-    /// Has the pages given back by `rest()` made again on a thread of its own, to be ready when the panel first paints.
-    void wake();
+    /// Has the pages given back by `rest()` made again on threads of its own, to be ready when the panel first paints.
+    void wake(int threads);
     /// The buffer that the panel paints into, or nothing where the window system gives none to touch.
     std::span<const std::byte> buffer();
     /// The same as a picture in its pixels that shares the memory, from the content's top left corner, to draw a frame
@@ -73,7 +76,7 @@ private:
     bool hasKeys_ = false;
     std::unique_ptr<Platform::KeyboardGrab> grab_;
     bool isResting_ = false;
-    std::jthread waking_; ///< Ends before the buffer does.
+    std::unique_ptr<Platform::Memory::FaultInInOrder> waking_; ///< Ends before the buffer does.
 };
 
 } // namespace Glimra

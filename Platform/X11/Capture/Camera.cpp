@@ -72,7 +72,7 @@ void Camera::prepare(const QList<Display>& displays)
 
 void Camera::rest()
 {
-    displayReader_.keepBuffersFor({}, XCB_NONE);
+    displayReader_.rest();
 }
 
 bool Camera::fadesOut(const QRegion& ofClosed, xcb_window_t compositor)
@@ -99,6 +99,8 @@ bool Camera::fadesOut(const QRegion& ofClosed, xcb_window_t compositor)
 Camera::Outcome<QList<DisplayStill>> Camera::stills(const QList<Display>& displays, const Traces& traces,
                                                     const std::function<void(const DisplayStill&)>& read)
 {
+    // After a rest, the buffers' pages are made again while the compositor and the windows are waited for.
+    displayReader_.wake();
     QRegion stale;
     QRegion unseen;
     if (const xcb_window_t compositor = selectionOwner(compositorSelection(), link_->get());

@@ -25,7 +25,7 @@ public:
 
     /// Readies a buffer for each display, and blocks while it makes them.
     void prepare(const QList<Display>& displays);
-    /// Gives the buffers back, so that stills come through the socket until the next `prepare`.
+    /// Gives back the memory of the buffers, which stay and are made again as the next stills are read.
     void rest();
     /// Reads every display's still at once, and hands each on to `read` as soon as it is whole, in their order.
     Outcome<QList<DisplayStill>> stills(const QList<Display>& displays, const Traces& traces,

@@ -85,7 +85,7 @@ public:
             }
             answer(receiver, std::move(done), std::move(outcome));
         });
-        // After the stills, which came through the socket: the next capture waits for this at most.
+        // Displays that changed while the camera rested get their buffers only now.
         if (std::exchange(isResting_, false))
             prepare();
     }
@@ -182,7 +182,7 @@ private:
     std::optional<X11::Camera> camera_; ///< Used on the worker. None without the permission.
     std::optional<X11::PanelWatch> panels_;
     QTimer screensSettled_;
-    bool isResting_ = false; ///< The camera keeps no buffers.
+    bool isResting_ = false; ///< The camera's buffers hold no memory, and are not made for new displays.
     QThreadPool worker_;
 };
 

@@ -1,5 +1,7 @@
 #include "Platform/X11/Capture/PixelReader.h"
 
+#include "Platform/Process/FaultInInOrder.h"
+#include "Platform/Process/Memory.h"
 #include "Platform/X11/Capture/SocketPixels.h"
 #include "Platform/X11/Windows.h"
 
@@ -21,10 +23,21 @@ namespace Platform::X11 {
 namespace {
 
 constexpr uint32_t allPlanes = ~0U;
+constexpr int bitsPerPixel = 32; ///< Of every depth but 16.
+// For the pages of all the buffers at once: 33 MB at 4K took 12 to 15 ms on four, and hardly less on more. With two
+// displays and four for each buffer and each overlay panel, sixteen in all, the reader came to its first read 8 to 32
+// ms late on a busy machine.
+constexpr int wakingThreads = 4;
 
 size_t bytesFor(QSize size)
 {
     return sizeof(QRgb) * size.width() * size.height();
+}
+
+size_t wholePages(size_t bytes)
+{
+    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
 }
 
 QImage::Format formatOf(int depth)
@@ -76,12 +89,13 @@ public:
         : link_(std::move(link))
         , id_(xcb_generate_id(link_->get()))
         , size_(size)
+        , mapped_(wholePages(size))
     {
         const int file = memfd_create("glimra-pixels", MFD_CLOEXEC);
         if (file < 0)
             return;
-        if (ftruncate(file, static_cast<off_t>(size)) == 0)
-            memory_ = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, file, 0);
+        if (ftruncate(file, static_cast<off_t>(mapped_)) == 0)
+            memory_ = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, file, 0);
         if (memory_ == MAP_FAILED)
             close(file);
         else // xcb closes the file.
@@ -90,12 +104,13 @@ public:
 
     ~Segment()
     {
+        making_.reset();
         if (isAttached_) {
             xcb_shm_detach(link_->get(), id_);
             xcb_flush(link_->get());
         }
         if (memory_ != MAP_FAILED)
-            munmap(memory_, size_);
+            munmap(memory_, mapped_);
     }
 
     Q_DISABLE_COPY_MOVE(Segment)
@@ -117,6 +132,33 @@ public:
         }
     }
 
+    /// Gives back its pages, the server's too; the segment stays attached, and reads as zeros until written again.
+    void giveBackPages()
+    {
+        making_.reset();
+        if (Memory::giveBackPages(memory_, mapped_))
+            hasPages_ = isMappedByServer_ = false;
+    }
+
+    /// Has threads of its own fault in again the pages given back, from the top, so that the server can fill the first
+    /// rows while the later ones are still being made. Nothing happens while they are at it.
+    void makePagesAgain(int threads)
+    {
+        if (!hasPages_ && !making_)
+            making_ = std::make_unique<Memory::FaultInInOrder>(memory_, mapped_, threads);
+    }
+
+    /// Blocks while `makePagesAgain()` is still making the pages before this offset.
+    void awaitPagesUpTo(size_t end) const
+    {
+        if (!hasPages_ && making_)
+            making_->awaitUpTo(end);
+    }
+
+    /// False from `giveBackPages()` until the server has filled the segment again: it maps the pages once more only as
+    /// it touches them, whoever made them.
+    bool isMappedByServer() const { return isMappedByServer_; }
+    void setMappedByServer() { isMappedByServer_ = true; }
     bool isAttached() const { return isAttached_; }
     xcb_shm_seg_t id() const { return id_; }
     size_t size() const { return size_; }
@@ -126,8 +168,12 @@ private:
     std::shared_ptr<Link> link_;
     xcb_shm_seg_t id_;
     size_t size_;
+    size_t mapped_; ///< Whole pages, so that none is held after the others are given back.
     void* memory_ = MAP_FAILED;
     bool isAttached_ = false;
+    bool hasPages_ = true;
+    bool isMappedByServer_ = true;
+    std::unique_ptr<Memory::FaultInInOrder> making_; ///< Ends before the memory does.
 };
 
 /// The segments that no image is using, and how many of each size should be kept.
@@ -164,7 +210,28 @@ public:
     {
         const QMutexLocker lock(&mutex_);
         lent_.erase(lent_.find(segment->size()));
+        if (isResting_)
+            segment->giveBackPages();
         keepIfWanted(std::move(segment));
+    }
+
+    /// Gives back the pages of every segment, and of those still lent once they come back, until `wake()`.
+    void rest()
+    {
+        const QMutexLocker lock(&mutex_);
+        isResting_ = true;
+        for (auto& [size, segment] : idle_)
+            segment->giveBackPages();
+    }
+
+    /// Starts making the pages of the free segments again.
+    void wake()
+    {
+        const QMutexLocker lock(&mutex_);
+        isResting_ = false;
+        const auto threads = std::max<qsizetype>(1, wakingThreads / std::max<qsizetype>(1, qsizetype(idle_.size())));
+        for (auto& [size, segment] : idle_)
+            segment->makePagesAgain(static_cast<int>(threads));
     }
 
     void add(std::unique_ptr<Segment> segment)
@@ -181,6 +248,7 @@ private:
     }
 
     QMutex mutex_;
+    bool isResting_ = false;
     std::multiset<size_t> kept_;
     std::multiset<size_t> lent_;
     std::multimap<size_t, std::unique_ptr<Segment>> idle_;
@@ -208,10 +276,22 @@ void PixelReader::keepBuffersFor(const QList<QSize>& sizes, xcb_drawable_t fille
     }
 }
 
-/// A still asked for in shared memory, whose answer is on its way.
+void PixelReader::rest()
+{
+    pool_->rest();
+}
+
+void PixelReader::wake()
+{
+    pool_->wake();
+}
+
+/// A still asked for in shared memory, whose answer is on its way: in one reply, or in one for each band of rows where
+/// the server maps the segment's pages again.
 struct PixelReader::Request {
     std::unique_ptr<Segment> segment;
-    xcb_shm_get_image_cookie_t cookie{};
+    std::vector<xcb_shm_get_image_cookie_t> cookies;
+    bool isInBands = false;
 };
 
 QImage PixelReader::read(xcb_drawable_t drawable, int depth, const QRect& rect)
@@ -234,9 +314,15 @@ void PixelReader::readEach(xcb_drawable_t drawable, int depth, const QList<QRect
         request.segment = pool_->take(bytesFor(rect.size()));
         if (!request.segment)
             continue;
+        request.isInBands =
+            !request.segment->isMappedByServer() && QImage::toPixelFormat(format).bitsPerPixel() == bitsPerPixel;
+        if (request.isInBands) {
+            request.cookies = askAsPagesAreMade(*request.segment, drawable, rect, depth);
+            continue;
+        }
         const auto [x, y, width, height] = fromRect(rect);
-        request.cookie = xcb_shm_get_image(link_->get(), drawable, x, y, width, height, allPlanes,
-                                           XCB_IMAGE_FORMAT_Z_PIXMAP, request.segment->id(), 0);
+        request.cookies.push_back(xcb_shm_get_image(link_->get(), drawable, x, y, width, height, allPlanes,
+                                                    XCB_IMAGE_FORMAT_Z_PIXMAP, request.segment->id(), 0));
     }
     xcb_flush(link_->get());
 
@@ -255,6 +341,40 @@ void PixelReader::readEach(xcb_drawable_t drawable, int depth, const QList<QRect
     }
 }
 
+std::vector<xcb_shm_get_image_cookie_t> PixelReader::askAsPagesAreMade(Segment& segment, xcb_drawable_t drawable,
+                                                                       const QRect& rect, int depth)
+{
+    // The server faults in its own mapping of each page again at its first touch: writing, one page at a time, took
+    // it 30 ms at 4K, and reading, which maps the neighbouring pages that are there with it, 3. So it first reads one
+    // pixel of each row, into a column of its own.
+    constexpr size_t bandBytes = 1 << 20;
+    const size_t rowBytes = sizeof(QRgb) * static_cast<size_t>(rect.width());
+    const int bandRows = std::max(1, static_cast<int>(bandBytes / rowBytes));
+    xcb_connection_t* link = link_->get();
+    const xcb_pixmap_t column = xcb_generate_id(link);
+    const xcb_gcontext_t pen = xcb_generate_id(link);
+    xcb_create_pixmap(link, static_cast<uint8_t>(depth), column, drawable, 1, static_cast<uint16_t>(bandRows));
+    xcb_create_gc(link, pen, column, 0, nullptr);
+
+    segment.makePagesAgain(wakingThreads);
+    const auto [x, y, width, height] = fromRect(rect);
+    std::vector<xcb_shm_get_image_cookie_t> asked;
+    for (int top = 0; top < rect.height(); top += bandRows) {
+        const auto rows = static_cast<uint16_t>(std::min(bandRows, rect.height() - top));
+        const size_t offset = rowBytes * static_cast<size_t>(top);
+        segment.awaitPagesUpTo(offset + rowBytes * rows);
+        xcb_shm_put_image(link, column, pen, width, height, 0, static_cast<uint16_t>(top), 1, rows, 0, 0,
+                          static_cast<uint8_t>(depth), XCB_IMAGE_FORMAT_Z_PIXMAP, false, segment.id(), 0);
+        asked.push_back(xcb_shm_get_image(link, drawable, x, static_cast<int16_t>(y + top), width, rows, allPlanes,
+                                          XCB_IMAGE_FORMAT_Z_PIXMAP, segment.id(), static_cast<uint32_t>(offset)));
+        xcb_flush(link);
+    }
+    // The server handles these after the requests before, which are done with them.
+    xcb_free_gc(link, pen);
+    xcb_free_pixmap(link, column);
+    return asked;
+}
+
 QImage PixelReader::receive(Request request, const QRect& rect, QImage::Format format)
 {
     struct Loan {
@@ -268,20 +388,23 @@ QImage PixelReader::receive(Request request, const QRect& rect, QImage::Format f
         }
     };
 
-    const auto answer = reply(xcb_shm_get_image_reply, request.cookie, link_->get());
-    if (!answer) {
+    bool isFilled = true;
+    qsizetype bytes = 0;
+    for (const xcb_shm_get_image_cookie_t cookie : request.cookies) {
+        const auto answer = reply(xcb_shm_get_image_reply, cookie, link_->get());
+        isFilled = isFilled && answer;
+        bytes += answer ? static_cast<qsizetype>(answer->size) : 0;
+    }
+    if (!isFilled || bytes == 0) {
         pool_->giveBack(std::move(request.segment));
         return {};
     }
-    uchar* bytes = request.segment->bytes();
+    if (request.isInBands)
+        request.segment->setMappedByServer();
+    uchar* memory = request.segment->bytes();
     const int height = rect.height();
-    return {bytes,
-            rect.width(),
-            height,
-            static_cast<qsizetype>(answer->size / height),
-            format,
-            Loan::end,
-            new Loan{pool_, std::move(request.segment)}};
+    return {
+        memory, rect.width(), height, bytes / height, format, Loan::end, new Loan{pool_, std::move(request.segment)}};
 }
 
 } // namespace Platform::X11

@@ -1,6 +1,12 @@
 #include "Scenery.h"
 #include "tests/desktop/SlowPainter.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
 using namespace Platform;
 using namespace Testing;
 using namespace std::chrono_literals;
@@ -186,56 +192,62 @@ bool isShared(const QImage& image)
     });
 }
 
-TEST(Still, AfterRestingComesThroughTheSocketAndEqualsTheScreenUntilItsBufferIsThereAgain)
+/// How many pages of those buffers the system holds in memory, wherever they are mapped.
+size_t residentPagesOfBuffers()
 {
-    // Neither side a whole number of the bands that the socket brings.
+    const auto pageSize = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    size_t resident = 0;
+    for (const auto& [begin, end] : sharedBuffers()) {
+        std::vector<unsigned char> held((end - begin) / pageSize);
+        if (mincore(reinterpret_cast<void*>(begin), end - begin, held.data()) != 0)
+            return 0;
+        resident += static_cast<size_t>(std::ranges::count_if(held, [](unsigned char page) { return page & 1; }));
+    }
+    return resident;
+}
+
+TEST(Still, AfterRestingComesIntoItsBufferAgainWhoseMemoryWasGivenBackAndEqualsTheScreen)
+{
+    // Neither side a whole number of the bands in which the buffer is made again and filled.
     constexpr QSize size(1283, 917);
     TestDesktop desktop({.size = size, .bus = false});
     const auto capture = ScreenCapture::create();
     desktop.setWallpaper(pattern(size, 1));
-    ASSERT_TRUE(eventually([] { return sharedBuffers().size() == 1; }));
+    ASSERT_TRUE(eventually([] { return sharedBuffers().size() == 1 && residentPagesOfBuffers() > 0; }));
+    const uchar* buffer = takeStills(*capture).value(0).image.constBits();
 
     capture->rest();
-    ASSERT_TRUE(eventually([] { return sharedBuffers().isEmpty(); }));
+    ASSERT_TRUE(eventually([] { return residentPagesOfBuffers() == 0; }));
+    ASSERT_EQ(sharedBuffers().size(), 1);
+    desktop.setWallpaper(pattern(size, 2));
     const QImage cold = takeStills(*capture).value(0).image;
-    EXPECT_TRUE(cold == pattern(size, 1));
-    EXPECT_FALSE(isShared(cold));
+    EXPECT_TRUE(cold == pattern(size, 2));
+    EXPECT_EQ(cold.constBits(), buffer);
     EXPECT_EQ(cold.constBits()[3], 255) << "Qt copies the top byte as alpha";
 
-    desktop.setWallpaper(pattern(size, 2));
-    const QImage warm = takeStills(*capture).value(0).image;
-    EXPECT_TRUE(warm == pattern(size, 2));
-    EXPECT_TRUE(isShared(warm));
-    EXPECT_TRUE(cold == pattern(size, 1));
+    desktop.setWallpaper(pattern(size, 3));
+    EXPECT_TRUE(takeStills(*capture).value(0).image == pattern(size, 3));
+    EXPECT_TRUE(cold == pattern(size, 2));
 }
 
-TEST(Still, AskedForWhileTheBuffersAreMadeAgainEqualsTheScreen)
+TEST(Still, AfterRestingComesIntoTheBuffersOfEachDisplayAgainAndEqualsTheScreen)
 {
-    // Each buffer is filled from the desktop's top left, which the right display does not show.
+    // Each buffer was filled from the desktop's top left, which the right display does not show.
     const QList<Monitor> two{{{0, 0, 1280, 800}, 1}, {{1280, 0, 1280, 800}, 1}};
     TestDesktop desktop({.monitors = two, .bus = false});
     const auto capture = ScreenCapture::create();
     const QImage screen = pattern(desktop.x().bounds().size());
     desktop.setWallpaper(screen);
+    ASSERT_TRUE(eventually([] { return sharedBuffers().size() == 2 && residentPagesOfBuffers() > 0; }));
     capture->rest();
-    ASSERT_TRUE(eventually([] { return sharedBuffers().isEmpty(); }));
+    ASSERT_TRUE(eventually([] { return residentPagesOfBuffers() == 0; }));
 
-    // The first come through the socket; the second are asked for before the buffers are made again.
-    Answer<QList<DisplayStill>> first;
-    Answer<QList<DisplayStill>> second;
-    capture->stills(&first, first.handler());
-    capture->stills(&second, second.handler());
-    const QList<DisplayStill> cold = first.await();
-    const QList<DisplayStill> warm = second.await();
+    const QList<DisplayStill> cold = takeStills(*capture);
 
     ASSERT_EQ(cold.size(), two.size());
-    ASSERT_EQ(warm.size(), two.size());
     for (qsizetype index = 0; index < two.size(); ++index) {
-        const QImage shown = screen.copy(two[index].pixels);
-        EXPECT_TRUE(cold[index].image == shown) << index;
-        EXPECT_TRUE(warm[index].image == shown) << index;
-        EXPECT_FALSE(isShared(cold[index].image)) << index;
-        EXPECT_TRUE(isShared(warm[index].image)) << index;
+        EXPECT_TRUE(cold[index].image == screen.copy(two[index].pixels)) << index;
+        EXPECT_TRUE(isShared(cold[index].image)) << index;
     }
 }
 

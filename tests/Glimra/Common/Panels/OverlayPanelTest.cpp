@@ -109,7 +109,7 @@ TEST(OverlayPanel, GivesBackItsBufferAtRestAndCoversItsDisplayAgainAfter)
             panel.rest();
             EXPECT_EQ(residency(panel).resident, 0U) << display.scale;
 
-            panel.wake();
+            panel.wake(4);
             present(panel, colour);
             QImage expected = bare;
             QPainter(&expected).fillRect(display.pixels(), colour);
