@@ -77,7 +77,8 @@ void OverlayController::start(Start request)
             else
                 didCapture(stills, request);
         },
-        [frames = firstFrames_](const Platform::DisplayStill& still) { frames->draw(still); });
+        [frames = firstFrames_](const Platform::DisplayStill& still) { frames->draw(still); },
+        [frames = firstFrames_](const Platform::DisplayStill& rows, int top) { frames->drawRows(rows, top); });
     // The 8,100 fresh pages of a 4K display took 35 to 40 ms to fault in by the first paint's writes, one thread that
     // only faults them in 24 ms, and four 10. With two displays and four threads for each panel and each still, the
     // capture came to its first read 8 to 32 ms late on a busy machine.

@@ -54,10 +54,15 @@ public:
     /// own as soon as that still is read, beside the reading of the others and their work, and `done` comes once every
     /// one has returned. It must not touch the GUI.
     using StillWork = std::function<void(const DisplayStill&)>;
+    /// The same for a band of a still's rows, as soon as the server has filled it, beside the reading of the next band:
+    /// `rows.image` holds the still's rows from `top`, opaque and as they will stay, good only during the call. A still
+    /// may come this way, its bands in any order and some at once, all before its `StillWork`.
+    using RowsWork = std::function<void(const DisplayStill& rows, int top)>;
 
     /// One still per display, in their order, all asked for at once. Panels stay invisible until the pixels are taken,
     /// also those that are shown in the meantime.
-    virtual void stills(QObject* receiver, Handler<QList<DisplayStill>> done, StillWork eachRead = {}) = 0;
+    virtual void stills(QObject* receiver, Handler<QList<DisplayStill>> done, StillWork eachRead = {},
+                        RowsWork eachRows = {}) = 0;
     /// The window's own content with its frame, also where it is covered or off the screen. Corners that the window
     /// manager rounds only on the screen are clear where `seen` shows something other than the frame there.
     virtual void shot(const WindowOnScreen& window, bool shadow, const WindowSeen& seen, QObject* receiver,

@@ -74,11 +74,26 @@ QList<Display> FakeScreenCapture::displays() const
     return result;
 }
 
-void FakeScreenCapture::stills(QObject* receiver, Handler<QList<DisplayStill>> done, StillWork eachRead)
+void FakeScreenCapture::stills(QObject* receiver, Handler<QList<DisplayStill>> done, StillWork eachRead,
+                               RowsWork eachRows)
 {
-    answerLater(receiver, [this, done = std::move(done), eachRead = std::move(eachRead)] {
+    answerLater(receiver, [this, done = std::move(done), eachRead = std::move(eachRead),
+                           eachRows = std::move(eachRows)] {
         if (error || displayStills.isEmpty())
             return done(error ? error : CaptureError::noDisplay, {});
+        if (eachRows && rowsPerBand > 0) {
+            // From the bottom up, some at once: the bands may come in any order.
+            std::vector<std::jthread> work;
+            for (const DisplayStill& still : std::as_const(displayStills)) {
+                for (int top = (still.image.height() - 1) / rowsPerBand * rowsPerBand; top >= 0; top -= rowsPerBand) {
+                    const int rows = std::min(rowsPerBand, still.image.height() - top);
+                    DisplayStill band = still;
+                    band.image = QImage(still.image.constBits() + qsizetype(top) * still.image.bytesPerLine(),
+                                        still.image.width(), rows, still.image.bytesPerLine(), still.image.format());
+                    work.emplace_back(eachRows, std::move(band), top);
+                }
+            }
+        }
         if (eachRead) {
             std::vector<std::jthread> work;
             for (const DisplayStill& still : std::as_const(displayStills))

@@ -21,6 +21,8 @@ public:
     std::optional<QString> frontAppName;
     /// When set, what stills, shots and new streams end with.
     std::error_code error;
+    /// When set, each still also goes to the work on bands in bands of this many rows, as the real capture's may.
+    int rowsPerBand = 0;
     /// Holds back the answers until `answer()`.
     bool hangs = false;
     /// How often `rest()` was called.
@@ -44,7 +46,8 @@ public:
     QList<Platform::Display> displays() const override;
     QList<Platform::WindowOnScreen> windows() const override { return windowsOnScreen; }
     std::optional<QString> frontApp() const override { return frontAppName; }
-    void stills(QObject* receiver, Handler<QList<Platform::DisplayStill>> done, StillWork eachRead) override;
+    void stills(QObject* receiver, Handler<QList<Platform::DisplayStill>> done, StillWork eachRead,
+                RowsWork eachRows) override;
     void shot(const Platform::WindowOnScreen& window, bool shadow, const Platform::WindowSeen& seen, QObject* receiver,
               Handler<Platform::WindowShot> done) override;
     void rest() override { ++rests; }

@@ -32,11 +32,33 @@ void FirstFrames::draw(const Platform::DisplayStill& still)
     Target* target = isStopped_ ? nullptr : targetOf(still);
     if (!target)
         return;
+    if (const std::scoped_lock rows(rowsMutex_); target->rowsDrawn >= still.image.height()) {
+        target->drawn = still.image.cacheKey();
+        return;
+    }
     {
         QPainter painter(&target->buffer);
         drawShadedStill(painter, still.image, still.image.rect() & target->buffer.rect(), {}, shade_);
     }
     target->drawn = still.image.cacheKey();
+}
+
+void FirstFrames::drawRows(const Platform::DisplayStill& rows, int top)
+{
+    const std::shared_lock lock(mutex_);
+    Target* target = isStopped_ ? nullptr : targetOf(rows);
+    if (!target || top >= target->buffer.height())
+        return;
+    // A picture of the buffer's own rows, since the bands are drawn at once and a painter of its own needs one.
+    QImage& buffer = target->buffer;
+    QImage band(const_cast<uchar*>(buffer.constBits()) + qsizetype(top) * buffer.bytesPerLine(), buffer.width(),
+                std::min(rows.image.height(), buffer.height() - top), buffer.bytesPerLine(), buffer.format());
+    {
+        QPainter painter(&band);
+        drawShadedStill(painter, rows.image, rows.image.rect() & band.rect(), {}, shade_);
+    }
+    const std::scoped_lock counting(rowsMutex_);
+    target->rowsDrawn += rows.image.height();
 }
 
 bool FirstFrames::hasDrawn(const Platform::DisplayStill& still) const

@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include <memory>
+#include <mutex>
 #include <shared_mutex>
 #include <vector>
 
@@ -22,8 +23,11 @@ public:
     /// panel hidden until the capture has answered.
     FirstFrames(const std::vector<std::unique_ptr<OverlayPanel>>& panels, const QColor& shade);
 
-    /// For `ScreenCapture::StillWork`: on any thread, also on several at once.
+    /// For `ScreenCapture::StillWork`: on any thread, also on several at once. Draws nothing where the still's bands
+    /// have all been drawn.
     void draw(const Platform::DisplayStill& still);
+    /// For `ScreenCapture::RowsWork`, likewise.
+    void drawRows(const Platform::DisplayStill& rows, int top);
     /// Whether the buffer of the still's panel holds this very still, shaded whole.
     bool hasDrawn(const Platform::DisplayStill& still) const;
     /// Draws nothing more, once a drawing that runs now has ended: before a panel's buffer can go.
@@ -35,6 +39,7 @@ private:
         QImage buffer; ///< The panel's own memory.
         double scale = 1; ///< Its pixels per point.
         qint64 drawn = 0; ///< The cache key of the still in it.
+        int rowsDrawn = 0; ///< Of the bands of this capture's still, guarded by `rowsMutex_`.
     };
 
     Target* targetOf(const Platform::DisplayStill& still);
@@ -42,6 +47,7 @@ private:
     QColor shade_;
     std::vector<Target> targets_;
     mutable std::shared_mutex mutex_; ///< Shared by the drawings, each of which writes its own target.
+    std::mutex rowsMutex_;
     bool isStopped_ = false;
 };
 

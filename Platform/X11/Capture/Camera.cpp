@@ -96,8 +96,10 @@ bool Camera::fadesOut(const QRegion& ofClosed, xcb_window_t compositor)
     return fades_.of(compositor) != Verdict::doesNotFade;
 }
 
-Camera::Outcome<QList<DisplayStill>> Camera::stills(const QList<Display>& displays, const Traces& traces,
-                                                    const std::function<void(const DisplayStill&)>& read)
+Camera::Outcome<QList<DisplayStill>>
+Camera::stills(const QList<Display>& displays, const Traces& traces,
+               const std::function<void(const DisplayStill&)>& read,
+               const std::function<void(const DisplayStill& rows, int top)>& rowsRead)
 {
     // After a rest, the buffers' pages are made again while the compositor and the windows are waited for.
     displayReader_.wake();
@@ -112,32 +114,45 @@ Camera::Outcome<QList<DisplayStill>> Camera::stills(const QList<Display>& displa
 
     QList<Display> shown;
     QList<QRect> readables;
+    QList<bool> isAsRead; ///< Whether the still is the server's pixels alone, which its bands show as they come.
     for (const Display& display : displays) {
         if (desktop.intersects(display.pixels())) {
             shown.append(display);
             readables.append(display.pixels() & desktop);
+            isAsRead.append(readables.last() == display.pixels() && (unseen & display.pixels()).isEmpty()
+                            && (stale & display.pixels()).isEmpty());
         }
+    }
+    std::function<void(qsizetype, const QImage&, int)> eachRows;
+    if (rowsRead) {
+        eachRows = [&](qsizetype index, const QImage& rows, int top) {
+            if (const Display& display = shown[index]; isAsRead[index])
+                rowsRead({display.id, display.frame, display.scale, rows}, top);
+        };
     }
 
     QList<DisplayStill> result;
     bool isUnreadable = false;
-    displayReader_.readEach(rootWindow(), screen().root_depth, readables, [&](qsizetype index, QImage image) {
-        const Display& display = shown[index];
-        const QRect pixels = display.pixels();
-        const QRect& readable = readables[index];
-        isUnreadable = isUnreadable || image.isNull();
-        if (isUnreadable)
-            return;
-        if (readable != pixels)
-            image = image.copy(pixels.translated(-readable.topLeft())).convertToFormat(QImage::Format_RGB32);
-        if (const QRegion part = unseen & readable; !part.isEmpty())
-            composeUnseen(image, pixels.topLeft(), part);
-        if (const QRegion unknown = (stale & pixels) + (QRegion(pixels) - readable); !unknown.isEmpty())
-            erase(image, unknown.translated(-pixels.topLeft()), Qt::black);
-        result.append({display.id, display.frame, display.scale, std::move(image)});
-        if (read)
-            read(result.last());
-    });
+    displayReader_.readEach(
+        rootWindow(), screen().root_depth, readables,
+        [&](qsizetype index, QImage image) {
+            const Display& display = shown[index];
+            const QRect pixels = display.pixels();
+            const QRect& readable = readables[index];
+            isUnreadable = isUnreadable || image.isNull();
+            if (isUnreadable)
+                return;
+            if (readable != pixels)
+                image = image.copy(pixels.translated(-readable.topLeft())).convertToFormat(QImage::Format_RGB32);
+            if (const QRegion part = unseen & readable; !part.isEmpty())
+                composeUnseen(image, pixels.topLeft(), part);
+            if (const QRegion unknown = (stale & pixels) + (QRegion(pixels) - readable); !unknown.isEmpty())
+                erase(image, unknown.translated(-pixels.topLeft()), Qt::black);
+            result.append({display.id, display.frame, display.scale, std::move(image)});
+            if (read)
+                read(result.last());
+        },
+        eachRows);
     if (isUnreadable)
         return {CaptureError::unreadable};
     if (result.isEmpty())

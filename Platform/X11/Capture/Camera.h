@@ -27,9 +27,12 @@ public:
     void prepare(const QList<Display>& displays);
     /// Gives back the memory of the buffers, which stay and are made again as the next stills are read.
     void rest();
-    /// Reads every display's still at once, and hands each on to `read` as soon as it is whole, in their order.
+    /// Reads every display's still at once, and hands each on to `read` as soon as it is whole, in their order. A still
+    /// that the server's pixels make whole goes to `rowsRead` before, band by band as they come, on threads of their
+    /// own.
     Outcome<QList<DisplayStill>> stills(const QList<Display>& displays, const Traces& traces,
-                                        const std::function<void(const DisplayStill&)>& read = {});
+                                        const std::function<void(const DisplayStill&)>& read = {},
+                                        const std::function<void(const DisplayStill& rows, int top)>& rowsRead = {});
     /// Transparent outside the window's outline.
     Outcome<QImage> windowPicture(xcb_window_t client, const WindowSeen& seen);
 

@@ -65,13 +65,14 @@ public:
 
     std::optional<QString> frontApp() const override { return isPermitted() ? X11::activeApplication() : std::nullopt; }
 
-    void stills(QObject* receiver, Handler<QList<DisplayStill>> done, StillWork eachRead) override
+    void stills(QObject* receiver, Handler<QList<DisplayStill>> done, StillWork eachRead, RowsWork eachRows) override
     {
         if (!isPermitted())
             return answer<QList<DisplayStill>>(receiver, std::move(done), {CaptureError::notPermitted});
 
         worker_.start([this, displays = displays(), traces = panels_->clearAway(), receiver = QPointer(receiver),
-                       done = std::move(done), eachRead = std::move(eachRead)]() mutable {
+                       done = std::move(done), eachRead = std::move(eachRead),
+                       eachRows = std::move(eachRows)]() mutable {
             X11::Camera::Outcome<QList<DisplayStill>> outcome;
             {
                 // Each still's work runs while the next still is read, and ends before the answer goes.
@@ -80,7 +81,7 @@ public:
                     if (eachRead)
                         work.emplace_back(eachRead, still);
                 };
-                outcome = camera_->stills(displays, traces, read);
+                outcome = camera_->stills(displays, traces, read, eachRows);
                 onGuiThread([this] { panels_->bringBack(); });
             }
             answer(receiver, std::move(done), std::move(outcome));

@@ -28,6 +28,9 @@ constexpr int bitsPerPixel = 32; ///< Of every depth but 16.
 // displays and four for each buffer and each overlay panel, sixteen in all, the reader came to its first read 8 to 32
 // ms late on a busy machine.
 constexpr int wakingThreads = 4;
+// A still that is worked on as it comes is asked for in this many bands of rows. The work on a band takes one core
+// about twice as long as the server takes to fill it, so two or three run at once.
+constexpr int workedBands = 8;
 
 size_t bytesFor(QSize size)
 {
@@ -292,6 +295,7 @@ struct PixelReader::Request {
     std::unique_ptr<Segment> segment;
     std::vector<xcb_shm_get_image_cookie_t> cookies;
     bool isInBands = false;
+    int workedRows = 0; ///< The rows of each cookie's band, where the bands are worked on as they come.
 };
 
 QImage PixelReader::read(xcb_drawable_t drawable, int depth, const QRect& rect)
@@ -302,7 +306,8 @@ QImage PixelReader::read(xcb_drawable_t drawable, int depth, const QRect& rect)
 }
 
 void PixelReader::readEach(xcb_drawable_t drawable, int depth, const QList<QRect>& rects,
-                           const std::function<void(qsizetype index, QImage image)>& each)
+                           const std::function<void(qsizetype index, QImage image)>& each,
+                           const std::function<void(qsizetype index, const QImage& rows, int top)>& eachRows)
 {
     const QImage::Format format = formatOf(depth);
     std::vector<Request> requests(rects.size());
@@ -321,19 +326,36 @@ void PixelReader::readEach(xcb_drawable_t drawable, int depth, const QList<QRect
             continue;
         }
         const auto [x, y, width, height] = fromRect(rect);
-        request.cookies.push_back(xcb_shm_get_image(link_->get(), drawable, x, y, width, height, allPlanes,
-                                                    XCB_IMAGE_FORMAT_Z_PIXMAP, request.segment->id(), 0));
+        if (!eachRows || format != QImage::Format_RGB32) {
+            request.cookies.push_back(xcb_shm_get_image(link_->get(), drawable, x, y, width, height, allPlanes,
+                                                        XCB_IMAGE_FORMAT_Z_PIXMAP, request.segment->id(), 0));
+            continue;
+        }
+        request.workedRows = (rect.height() + workedBands - 1) / workedBands;
+        const size_t rowBytes = sizeof(QRgb) * static_cast<size_t>(rect.width());
+        for (int top = 0; top < rect.height(); top += request.workedRows) {
+            const auto rows = static_cast<uint16_t>(std::min(request.workedRows, rect.height() - top));
+            request.cookies.push_back(xcb_shm_get_image(link_->get(), drawable, x, static_cast<int16_t>(y + top), width,
+                                                        rows, allPlanes, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                                        request.segment->id(),
+                                                        static_cast<uint32_t>(rowBytes * static_cast<size_t>(top))));
+        }
     }
     xcb_flush(link_->get());
 
     for (qsizetype index = 0; index < rects.size(); ++index) {
         const QRect& rect = rects[index];
         QImage image;
-        if (requests[index].segment)
+        const bool isWorkedInBands = requests[index].workedRows > 0;
+        if (isWorkedInBands) {
+            image = receive(std::move(requests[index]), rect, format,
+                            [&eachRows, index](const QImage& rows, int top) { eachRows(index, rows, top); });
+        } else if (requests[index].segment) {
             image = receive(std::move(requests[index]), rect, format);
-        else if (!rect.isEmpty() && format != QImage::Format_Invalid)
+        } else if (!rect.isEmpty() && format != QImage::Format_Invalid) {
             image = readThroughSocket(link_->get(), drawable, rect, format);
-        if (format == QImage::Format_RGB32)
+        }
+        if (format == QImage::Format_RGB32 && !isWorkedInBands)
             makeOpaque(image);
         else if (!image.isNull() && !image.hasAlphaChannel())
             image.convertTo(QImage::Format_RGB32);
@@ -375,7 +397,8 @@ std::vector<xcb_shm_get_image_cookie_t> PixelReader::askAsPagesAreMade(Segment& 
     return asked;
 }
 
-QImage PixelReader::receive(Request request, const QRect& rect, QImage::Format format)
+QImage PixelReader::receive(Request request, const QRect& rect, QImage::Format format,
+                            const std::function<void(const QImage& rows, int top)>& eachBand)
 {
     struct Loan {
         std::shared_ptr<Pool> pool;
@@ -390,10 +413,24 @@ QImage PixelReader::receive(Request request, const QRect& rect, QImage::Format f
 
     bool isFilled = true;
     qsizetype bytes = 0;
-    for (const xcb_shm_get_image_cookie_t cookie : request.cookies) {
-        const auto answer = reply(xcb_shm_get_image_reply, cookie, link_->get());
-        isFilled = isFilled && answer;
-        bytes += answer ? static_cast<qsizetype>(answer->size) : 0;
+    {
+        // Each band is made opaque and worked on while the next comes, and all end before the segment can go.
+        std::vector<std::jthread> work;
+        const auto rowBytes = static_cast<qsizetype>(sizeof(QRgb)) * rect.width();
+        for (size_t band = 0; band < request.cookies.size(); ++band) {
+            const auto answer = reply(xcb_shm_get_image_reply, request.cookies[band], link_->get());
+            isFilled = isFilled && answer;
+            bytes += answer ? static_cast<qsizetype>(answer->size) : 0;
+            if (!isFilled || request.workedRows == 0)
+                continue;
+            const int top = static_cast<int>(band) * request.workedRows;
+            QImage rows(request.segment->bytes() + rowBytes * top, rect.width(),
+                        std::min(request.workedRows, rect.height() - top), rowBytes, format);
+            work.emplace_back([&eachBand, top, rows = std::move(rows)]() mutable {
+                makeOpaque(rows);
+                eachBand(rows, top);
+            });
+        }
     }
     if (!isFilled || bytes == 0) {
         pool_->giveBack(std::move(request.segment));

@@ -34,16 +34,22 @@ public:
     /// does not hold the whole rectangle.
     QImage read(xcb_drawable_t drawable, int depth, const QRect& rect);
     /// Asks for all the rectangles at once, and hands each image on to `each` as it comes, in their order: the server
-    /// fills the next one while `each` runs.
+    /// fills the next one while `each` runs. With `eachRows`, an image that comes into warm shared memory without alpha
+    /// comes in bands of rows, and each band, opaque, goes to `eachRows` on a thread of its own while the server fills
+    /// the next: a view of the image's memory from row `top`, good during the call. All have returned before `each`.
     void readEach(xcb_drawable_t drawable, int depth, const QList<QRect>& rects,
-                  const std::function<void(qsizetype index, QImage image)>& each);
+                  const std::function<void(qsizetype index, QImage image)>& each,
+                  const std::function<void(qsizetype index, const QImage& rows, int top)>& eachRows = {});
 
 private:
     class Segment;
     class Pool;
     struct Request;
 
-    QImage receive(Request request, const QRect& rect, QImage::Format format);
+    /// Where the request is worked on in bands, makes each band opaque and hands it to `eachBand` on a thread of its
+    /// own as soon as its reply comes.
+    QImage receive(Request request, const QRect& rect, QImage::Format format,
+                   const std::function<void(const QImage& rows, int top)>& eachBand = {});
     /// Asks the server to fill a segment whose pages are being made again, each band of rows as soon as its pages are
     /// there.
     std::vector<xcb_shm_get_image_cookie_t> askAsPagesAreMade(Segment& segment, xcb_drawable_t drawable,

@@ -35,6 +35,8 @@ protected:
         ASSERT_TRUE(eventually([&] { return !panel.hasKeys(); }));
     }
 
+    void expectEachStillShadedIntoItsPanelBeforeItShows();
+
     QWidget thief;
 };
 
@@ -120,9 +122,9 @@ TEST_F(OverlayControllerTest, ALateStillShadesEachDisplayWithAWindowThatTheProgr
 }
 
 // The user waits for the first frame: each still goes shaded into its hidden panel's buffer as it is read, on the
-// capture's threads, and what the panel then paints itself (a window picked under the pointer, unshaded) leaves the
-// pixels of a whole paint on the GUI thread.
-TEST_F(OverlayControllerTest, EachStillIsShadedIntoItsPanelBeforeThePanelShowsAndLooksAsIfPaintedThere)
+// capture's threads, whole or band by band, and what the panel then paints itself (a window picked under the pointer,
+// unshaded) leaves the pixels of a whole paint on the GUI thread.
+void OverlayControllerTest::expectEachStillShadedIntoItsPanelBeforeItShows()
 {
     screen.displayStills = {};
     for (const Platform::Display& display : Platform::displays()) {
@@ -166,6 +168,17 @@ TEST_F(OverlayControllerTest, EachStillIsShadedIntoItsPanelBeforeThePanelShowsAn
         panel.repaint();
         EXPECT_TRUE(*Testing::windowBuffer(panel) == first) << index;
     }
+}
+
+TEST_F(OverlayControllerTest, EachStillIsShadedIntoItsPanelBeforeThePanelShowsAndLooksAsIfPaintedThere)
+{
+    expectEachStillShadedIntoItsPanelBeforeItShows();
+}
+
+TEST_F(OverlayControllerTest, EachStillShadedBandByBandLooksAsIfPaintedWhole)
+{
+    screen.rowsPerBand = 97; // The last band is shorter.
+    expectEachStillShadedIntoItsPanelBeforeItShows();
 }
 
 TEST_F(OverlayControllerTest, SlowStillsBringCurtainsAndAreGivenUpAfterEightSeconds)

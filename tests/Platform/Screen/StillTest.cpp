@@ -1,10 +1,13 @@
 #include "Scenery.h"
 #include "tests/desktop/SlowPainter.h"
 
+#include <QPainter>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 using namespace Platform;
@@ -249,6 +252,42 @@ TEST(Still, AfterRestingComesIntoTheBuffersOfEachDisplayAgainAndEqualsTheScreen)
         EXPECT_TRUE(cold[index].image == screen.copy(two[index].pixels)) << index;
         EXPECT_TRUE(isShared(cold[index].image)) << index;
     }
+}
+
+TEST(Still, ComesToTheWorkOnItsRowsInOpaqueBandsThatMakeItUpBeforeItIsWhole)
+{
+    // Neither side a whole number of the bands.
+    constexpr QSize size(1283, 917);
+    TestDesktop desktop({.size = size, .bus = false});
+    const auto capture = ScreenCapture::create();
+    desktop.setWallpaper(pattern(size, 1));
+    ASSERT_TRUE(eventually([] { return sharedBuffers().size() == 1 && residentPagesOfBuffers() > 0; }));
+
+    QImage bands(size, QImage::Format_RGB32);
+    bands.fill(Qt::transparent);
+    std::mutex mutex;
+    int rows = 0;
+    bool areOpaque = true;
+    int rowsBeforeWhole = -1;
+    Answer<QList<DisplayStill>> answer;
+    capture->stills(
+        &answer, answer.handler(), [&](const DisplayStill&) { rowsBeforeWhole = rows; },
+        [&](const DisplayStill& band, int top) {
+            const std::scoped_lock lock(mutex);
+            QPainter(&bands).drawImage(0, top, band.image);
+            rows += band.image.height();
+            for (int y = 0; y < band.image.height(); ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(band.image.constScanLine(y));
+                areOpaque =
+                    areOpaque && std::all_of(row, row + size.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+            }
+        });
+    const QImage still = answer.await().value(0).image;
+
+    EXPECT_EQ(rowsBeforeWhole, size.height());
+    EXPECT_TRUE(still == pattern(size, 1));
+    EXPECT_TRUE(bands == still);
+    EXPECT_TRUE(areOpaque) << "Qt copies the top byte as alpha";
 }
 
 TEST(Still, IsNotHandedToAReceiverThatIsGone)
