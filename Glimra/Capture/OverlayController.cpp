@@ -12,6 +12,9 @@
 #include "Platform/Screen/Pointer.h"
 #include "Platform/SessionEvents.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
+
 using namespace std::chrono_literals;
 
 namespace Glimra {
@@ -37,6 +40,10 @@ struct OverlayController::Session : QObject {
     Platform::InputFocus focusBefore;
     QList<Platform::WindowOnScreen> windows;
     std::vector<std::unique_ptr<Curtain>> curtains;
+    /// A press on a curtain whose release has not come: the drag goes on on the overlay, and the curtains stay.
+    std::optional<QPointF> heldPress;
+    Qt::MouseButton heldButton = Qt::NoButton;
+    bool areCurtainsDue = false;
     QList<OverlayView*> views;
     Platform::Delay curtainCue;
     Platform::Delay watchdog;
@@ -160,15 +167,59 @@ void OverlayController::raiseCurtains()
 {
     for (const Platform::Display& display : screen_.displays()) {
         auto curtain = std::make_unique<Curtain>(display, Look::shade());
+        // The curtain may go with what the overlay makes of the event, so that comes after.
+        curtain->onPointer = [this, session = session_.get()](const QMouseEvent& event) {
+            QMetaObject::invokeMethod(
+                session,
+                [this, type = event.type(), global = event.globalPosition(), button = event.button(),
+                 buttons = event.buttons(),
+                 modifiers = event.modifiers()] { takeFromCurtain(type, global, button, buttons, modifiers); },
+                Qt::QueuedConnection);
+        };
         curtain->show();
         session_->curtains.push_back(std::move(curtain));
     }
 }
 
+/// The screen dims as the curtains come, and a user may begin to drag then: the curtain keeps the pointer until the
+/// button is let go, and the overlay under the pointer gets the drag as soon as it shows.
+void OverlayController::takeFromCurtain(QEvent::Type type, QPointF global, Qt::MouseButton button,
+                                        Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    if (type == QEvent::MouseButtonPress && !session_->heldPress) {
+        session_->heldPress = global;
+        session_->heldButton = button;
+    } else if (!session_->heldPress) {
+        return;
+    }
+    const bool isLetGo = type == QEvent::MouseButtonRelease && button == session_->heldButton;
+    if (!session_->views.isEmpty()) {
+        const auto view = std::ranges::find_if(
+            session_->views, [&](const OverlayView* candidate) { return candidate->still().frame.contains(global); });
+        if (QWindow* window = view == session_->views.end() ? nullptr : panelOf(**view).windowHandle()) {
+            const QPointF local = window->mapFromGlobal(global);
+            QMouseEvent event(type, local, local, global, button, buttons, modifiers);
+            QGuiApplication::sendEvent(window, &event);
+        }
+    }
+    if (isLetGo && session_) {
+        session_->heldPress.reset();
+        if (session_->areCurtainsDue)
+            lowerCurtains();
+    }
+}
+
+void OverlayController::lowerCurtains()
+{
+    session_->areCurtainsDue = true;
+    if (!session_->heldPress)
+        session_->curtains.clear();
+}
+
 void OverlayController::didCapture(const QList<Platform::DisplayStill>& stills, Start request)
 {
     session_->watchdog.cancel();
-    session_->curtainCue.start(curtainOverlap, [this] { session_->curtains.clear(); });
+    session_->curtainCue.start(curtainOverlap, [this] { lowerCurtains(); });
 
     const ShotMode* mode = std::get_if<ShotMode>(&request);
     for (const Platform::DisplayStill& still : stills)
@@ -189,6 +240,10 @@ void OverlayController::didCapture(const QList<Platform::DisplayStill>& stills, 
         keyView->selectWholeDisplay();
     else if (!mode || *mode == ShotMode::last)
         keyView->restoreLastArea();
+    if (const std::optional<QPointF> press = session_->heldPress) {
+        takeFromCurtain(QEvent::MouseButtonPress, *press, session_->heldButton, session_->heldButton,
+                        QGuiApplication::keyboardModifiers());
+    }
 }
 
 void OverlayController::didFail(std::error_code error)

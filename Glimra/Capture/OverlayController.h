@@ -4,6 +4,8 @@
 #include "Glimra/Common/Panels/OverlayPanel.h"
 #include "Platform/Clock.h"
 
+#include <QEvent>
+
 #include <variant>
 
 namespace Glimra {
@@ -54,6 +56,9 @@ private:
     struct Session;
 
     void raiseCurtains();
+    void takeFromCurtain(QEvent::Type type, QPointF global, Qt::MouseButton button, Qt::MouseButtons buttons,
+                         Qt::KeyboardModifiers modifiers);
+    void lowerCurtains();
     void didCapture(const QList<Platform::DisplayStill>& stills, Start request);
     void didFail(std::error_code error);
     void addOverlay(const Platform::DisplayStill& still, ShotMode mode);

@@ -3,6 +3,7 @@
 #include "Platform/Screen/Compositor.h"
 #include "Platform/Screen/PanelWindows.h"
 
+#include <QMouseEvent>
 #include <QSurfaceFormat>
 
 #include <cmath>
@@ -47,6 +48,12 @@ void Curtain::showEvent(QShowEvent* /*event*/)
 {
     Platform::setPanelOutline(this, canBlend() ? cut_ : std::optional(QRegion()));
     Platform::raisePanel(this);
+}
+
+void Curtain::handOn(const QMouseEvent& event) const
+{
+    if (onPointer)
+        onPointer(event);
 }
 
 void Curtain::make()

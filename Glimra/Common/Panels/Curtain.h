@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QWindow>
 
+#include <functional>
 #include <optional>
 
 namespace Glimra {
@@ -21,11 +22,18 @@ class Curtain final : public QWindow {
 public:
     Curtain(const Platform::Display& display, const QColor& colour);
 
+    /// Gets each press, move and release of the pointer over it. It must not end the curtain meanwhile.
+    std::function<void(const QMouseEvent&)> onPointer;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override { handOn(*event); }
+    void mouseMoveEvent(QMouseEvent* event) override { handOn(*event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { handOn(*event); }
 
 private:
     void make();
+    void handOn(const QMouseEvent& event) const;
 
     QColor colour_;
     /// The display's pixels, where the window's size in whole points reaches past them.

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -119,6 +120,39 @@ TEST_F(OverlayControllerTest, ALateStillShadesEachDisplayWithAWindowThatTheProgr
     ASSERT_TRUE(eventually([this] { return !controller.views().isEmpty(); }));
     clock.advance(100ms);
     EXPECT_EQ(windowsOnScreen(), controller.views().size());
+}
+
+// The screen dims as the curtains come, and a user may begin to drag then: the drag selects on the overlay that shows
+// meanwhile as it would have there, and the curtains wait for its end.
+TEST_F(OverlayControllerTest, ADragBegunOnACurtainSelectsOnTheOverlayThatComesMeanwhile)
+{
+    start();
+    drag({100, 80}, {300, 200});
+    const std::optional<Rect> selected = view().selection();
+    ASSERT_TRUE(selected);
+    controller.close();
+
+    screen.hangs = true;
+    controller.start(ShotMode::area);
+    clock.advance(100ms);
+    const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
+    const auto curtain = std::ranges::find_if(windows, [&](const QWindow* window) {
+        return window->inherits("Glimra::Curtain") && window->isVisible()
+               && window->geometry().topLeft() == screen.displays().first().frame.topLeft().toPoint();
+    });
+    ASSERT_NE(curtain, windows.end());
+    const QPointer<QWindow> pressed = *curtain;
+    QTest::mousePress(pressed, Qt::LeftButton, {}, {100, 80});
+    screen.answer();
+    ASSERT_TRUE(eventually([this] { return !controller.views().isEmpty(); }));
+    // The curtains' time is up, but the button is still down.
+    clock.advance(100ms);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pressed && pressed->isVisible());
+    QTest::mouseMove(pressed, {300, 200});
+    QTest::mouseRelease(pressed, Qt::LeftButton, {}, {300, 200});
+    EXPECT_TRUE(eventually([&] { return view().selection() == selected; }));
+    EXPECT_TRUE(eventually([&] { return windowsOnScreen() == controller.views().size(); }));
 }
 
 // The user waits for the first frame: each still goes shaded into its hidden panel's buffer as it is read, on the
