@@ -48,6 +48,16 @@ struct OverlayController::Session : QObject {
     Platform::Delay curtainCue;
     Platform::Delay watchdog;
     int lostKeys = 0;
+
+    ~Session() override
+    {
+        // The end may come from what a curtain handed on.
+        for (std::unique_ptr<Curtain>& curtain : curtains) {
+            curtain->onPointer = nullptr;
+            curtain->hide();
+            curtain.release()->deleteLater();
+        }
+    }
 };
 
 OverlayController::OverlayController(Platform::ScreenCapture& screen)
@@ -167,14 +177,9 @@ void OverlayController::raiseCurtains()
 {
     for (const Platform::Display& display : screen_.displays()) {
         auto curtain = std::make_unique<Curtain>(display, Look::shade());
-        // The curtain may go with what the overlay makes of the event, so that comes after.
-        curtain->onPointer = [this, session = session_.get()](const QMouseEvent& event) {
-            QMetaObject::invokeMethod(
-                session,
-                [this, type = event.type(), global = event.globalPosition(), button = event.button(),
-                 buttons = event.buttons(),
-                 modifiers = event.modifiers()] { takeFromCurtain(type, global, button, buttons, modifiers); },
-                Qt::QueuedConnection);
+        // At once, not later: what the server sends the overlay directly must come after it.
+        curtain->onPointer = [this](const QMouseEvent& event) {
+            takeFromCurtain(event.type(), event.globalPosition(), event.button(), event.buttons(), event.modifiers());
         };
         curtain->show();
         session_->curtains.push_back(std::move(curtain));
@@ -202,6 +207,7 @@ void OverlayController::takeFromCurtain(QEvent::Type type, QPointF global, Qt::M
             QGuiApplication::sendEvent(window, &event);
         }
     }
+    // What the overlay made of it may have ended the capture.
     if (isLetGo && session_) {
         session_->heldPress.reset();
         if (session_->areCurtainsDue)
@@ -212,8 +218,12 @@ void OverlayController::takeFromCurtain(QEvent::Type type, QPointF global, Qt::M
 void OverlayController::lowerCurtains()
 {
     session_->areCurtainsDue = true;
-    if (!session_->heldPress)
-        session_->curtains.clear();
+    if (session_->heldPress)
+        return;
+    // Hidden, and ended with the capture: a busy program may still have a press on one to read, which the server gave
+    // it before, and the rest of that drag then comes to the overlay.
+    for (const std::unique_ptr<Curtain>& curtain : session_->curtains)
+        curtain->hide();
 }
 
 void OverlayController::didCapture(const QList<Platform::DisplayStill>& stills, Start request)

@@ -155,6 +155,46 @@ TEST_F(OverlayControllerTest, ADragBegunOnACurtainSelectsOnTheOverlayThatComesMe
     EXPECT_TRUE(eventually([&] { return windowsOnScreen() == controller.views().size(); }));
 }
 
+// A busy program reads a press on a curtain only after the curtains' time ran out. The server meanwhile gives the rest
+// of the drag to the overlay, the window under the pointer once the curtain is gone.
+TEST_F(OverlayControllerTest, APressReadOnlyAfterTheCurtainsWentStillBeginsTheDragOnTheOverlay)
+{
+    start();
+    drag({100, 80}, {300, 200});
+    const std::optional<Rect> selected = view().selection();
+    ASSERT_TRUE(selected);
+    controller.close();
+
+    screen.hangs = true;
+    controller.start(ShotMode::area);
+    clock.advance(100ms);
+    const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
+    const auto curtain = std::ranges::find_if(windows, [&](const QWindow* window) {
+        return window->inherits("Glimra::Curtain") && window->isVisible()
+               && window->geometry().topLeft() == screen.displays().first().frame.topLeft().toPoint();
+    });
+    ASSERT_NE(curtain, windows.end());
+    const QPointer<QWindow> pressed = *curtain;
+    screen.answer();
+    ASSERT_TRUE(eventually([this] { return !controller.views().isEmpty(); }));
+
+    const QPoint from(100, 80);
+    const QPoint to(300, 200);
+    QCoreApplication::postEvent(pressed, new QMouseEvent(QEvent::MouseButtonPress, from, pressed->mapToGlobal(from),
+                                                         Qt::LeftButton, Qt::LeftButton, {}));
+    clock.advance(100ms);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pressed && pressed->isVisible());
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseMove, Qt::MouseButtons(Qt::LeftButton)},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
+        QMouseEvent event(type, to, window()->mapToGlobal(to), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          buttons, {});
+        QGuiApplication::sendEvent(window(), &event);
+    }
+    EXPECT_TRUE(eventually([&] { return view().selection() == selected; }));
+    EXPECT_EQ(windowsOnScreen(), controller.views().size());
+}
+
 // The user waits for the first frame: each still goes shaded into its hidden panel's buffer as it is read, on the
 // capture's threads, whole or band by band, and what the panel then paints itself (a window picked under the pointer,
 // unshaded) leaves the pixels of a whole paint on the GUI thread.
