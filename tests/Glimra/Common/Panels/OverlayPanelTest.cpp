@@ -54,6 +54,15 @@ private:
     void paintEvent(QPaintEvent* /*event*/) override {}
 };
 
+/// Whether the screen comes to show the display filled with the colour, and the rest as it was.
+[[nodiscard]] bool showsFilled(const TestDesktop& desktop, const QImage& bare, const Platform::Display& display,
+                               const QColor& colour)
+{
+    QImage expected = bare;
+    QPainter(&expected).fillRect(display.pixels(), colour);
+    return eventually([&] { return desktop.screenshot() == expected; });
+}
+
 /// Until what Qt and the server had for the panel is through.
 void settle(const TestDesktop& desktop)
 {
@@ -86,9 +95,7 @@ TEST(OverlayPanel, CoversExactlyItsDisplayEachTimeItShows)
         panel.warmUp();
         for (const QColor colour : {Qt::red, Qt::green}) {
             present(panel, colour);
-            QImage expected = bare;
-            QPainter(&expected).fillRect(display.pixels(), colour);
-            ASSERT_TRUE(eventually([&] { return desktop.screenshot() == expected; })) << display.scale;
+            ASSERT_TRUE(showsFilled(desktop, bare, display, colour)) << display.scale;
             panel.hide();
         }
     }
@@ -111,9 +118,7 @@ TEST(OverlayPanel, GivesBackItsBufferAtRestAndCoversItsDisplayAgainAfter)
 
             panel.wake(4);
             present(panel, colour);
-            QImage expected = bare;
-            QPainter(&expected).fillRect(display.pixels(), colour);
-            ASSERT_TRUE(eventually([&] { return desktop.screenshot() == expected; })) << display.scale;
+            ASSERT_TRUE(showsFilled(desktop, bare, display, colour)) << display.scale;
             panel.hide();
             settle(desktop);
         }
@@ -136,9 +141,7 @@ TEST(OverlayPanel, ShowsWhatWasDrawnIntoItsBufferWhileHidden)
             std::thread([&] { buffer.fill(colour); }).join();
             panel.setContent(new Untouched);
             panel.show();
-            QImage expected = bare;
-            QPainter(&expected).fillRect(display.pixels(), colour);
-            ASSERT_TRUE(eventually([&] { return desktop.screenshot() == expected; })) << display.scale;
+            ASSERT_TRUE(showsFilled(desktop, bare, display, colour)) << display.scale;
             panel.hide();
             settle(desktop);
         }
