@@ -34,15 +34,26 @@ OverlayPanel& panelOf(const OverlayView& view)
 
 } // namespace
 
+/// What the pointer did over a curtain, in the screen's points.
+struct OverlayController::PointerOnCurtain {
+    QEvent::Type type = QEvent::None;
+    QPointF global;
+    Qt::MouseButton button = Qt::NoButton;
+    Qt::MouseButtons buttons;
+    Qt::KeyboardModifiers modifiers;
+};
+
 /// One running capture. Whatever answers later has it as its receiver, and so ends with it.
 struct OverlayController::Session : QObject {
     std::optional<QString> frontApp;
     Platform::InputFocus focusBefore;
     QList<Platform::WindowOnScreen> windows;
     std::vector<std::unique_ptr<Curtain>> curtains;
-    /// A press on a curtain whose release has not come: the drag goes on on the overlay, and the curtains stay.
-    std::optional<QPointF> heldPress;
+    /// The button of a press on a curtain whose release has not come: the drag goes on on the overlay, and the curtains
+    /// stay and keep the pointer until it ends.
     Qt::MouseButton heldButton = Qt::NoButton;
+    /// What came of that drag before there was an overlay to hand it to, of its moves only the last.
+    std::vector<PointerOnCurtain> beforeOverlays;
     bool areCurtainsDue = false;
     QList<OverlayView*> views;
     Platform::Delay curtainCue;
@@ -179,7 +190,7 @@ void OverlayController::raiseCurtains()
         auto curtain = std::make_unique<Curtain>(display, Look::shade());
         // At once, not later: what the server sends the overlay directly must come after it.
         curtain->onPointer = [this](const QMouseEvent& event) {
-            takeFromCurtain(event.type(), event.globalPosition(), event.button(), event.buttons(), event.modifiers());
+            takeFromCurtain({event.type(), event.globalPosition(), event.button(), event.buttons(), event.modifiers()});
         };
         curtain->show();
         session_->curtains.push_back(std::move(curtain));
@@ -187,38 +198,46 @@ void OverlayController::raiseCurtains()
 }
 
 /// The screen dims as the curtains come, and a user may begin to drag then: the curtain keeps the pointer until the
-/// button is let go, and the overlay under the pointer gets the drag as soon as it shows.
-void OverlayController::takeFromCurtain(QEvent::Type type, QPointF global, Qt::MouseButton button,
-                                        Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+/// button is let go, and the overlay under the pointer gets the drag as soon as it shows, as far as it has come.
+void OverlayController::takeFromCurtain(const PointerOnCurtain& event)
 {
-    if (type == QEvent::MouseButtonPress && !session_->heldPress) {
-        session_->heldPress = global;
-        session_->heldButton = button;
-    } else if (!session_->heldPress) {
+    if (event.type == QEvent::MouseButtonPress && session_->heldButton == Qt::NoButton)
+        session_->heldButton = event.button;
+    else if (session_->heldButton == Qt::NoButton)
         return;
-    }
-    const bool isLetGo = type == QEvent::MouseButtonRelease && button == session_->heldButton;
-    if (!session_->views.isEmpty()) {
-        const auto view = std::ranges::find_if(
-            session_->views, [&](const OverlayView* candidate) { return candidate->still().frame.contains(global); });
-        if (QWindow* window = view == session_->views.end() ? nullptr : panelOf(**view).windowHandle()) {
-            const QPointF local = window->mapFromGlobal(global);
-            QMouseEvent event(type, local, local, global, button, buttons, modifiers);
-            QGuiApplication::sendEvent(window, &event);
-        }
+    const bool isLetGo = event.type == QEvent::MouseButtonRelease && event.button == session_->heldButton;
+    if (session_->views.isEmpty()) {
+        std::vector<PointerOnCurtain>& kept = session_->beforeOverlays;
+        if (event.type == QEvent::MouseMove && !kept.empty() && kept.back().type == QEvent::MouseMove)
+            kept.back() = event;
+        else
+            kept.push_back(event);
+    } else {
+        handOn(event);
     }
     // What the overlay made of it may have ended the capture.
     if (isLetGo && session_) {
-        session_->heldPress.reset();
+        session_->heldButton = Qt::NoButton;
         if (session_->areCurtainsDue)
             lowerCurtains();
+    }
+}
+
+void OverlayController::handOn(const PointerOnCurtain& event)
+{
+    const auto view = std::ranges::find_if(
+        session_->views, [&](const OverlayView* candidate) { return candidate->still().frame.contains(event.global); });
+    if (QWindow* window = view == session_->views.end() ? nullptr : panelOf(**view).windowHandle()) {
+        const QPointF local = window->mapFromGlobal(event.global);
+        QMouseEvent sent(event.type, local, local, event.global, event.button, event.buttons, event.modifiers);
+        QGuiApplication::sendEvent(window, &sent);
     }
 }
 
 void OverlayController::lowerCurtains()
 {
     session_->areCurtainsDue = true;
-    if (session_->heldPress)
+    if (session_->heldButton != Qt::NoButton)
         return;
     // Hidden, and ended with the capture: a busy program may still have a press on one to read, which the server gave
     // it before, and the rest of that drag then comes to the overlay.
@@ -250,9 +269,11 @@ void OverlayController::didCapture(const QList<Platform::DisplayStill>& stills, 
         keyView->selectWholeDisplay();
     else if (!mode || *mode == ShotMode::last)
         keyView->restoreLastArea();
-    if (const std::optional<QPointF> press = session_->heldPress) {
-        takeFromCurtain(QEvent::MouseButtonPress, *press, session_->heldButton, session_->heldButton,
-                        QGuiApplication::keyboardModifiers());
+    for (const PointerOnCurtain& event : std::exchange(session_->beforeOverlays, {})) {
+        handOn(event);
+        // A click may have picked a window, and finished the capture.
+        if (!session_)
+            return;
     }
 }
 

@@ -54,10 +54,11 @@ signals:
 
 private:
     struct Session;
+    struct PointerOnCurtain;
 
     void raiseCurtains();
-    void takeFromCurtain(QEvent::Type type, QPointF global, Qt::MouseButton button, Qt::MouseButtons buttons,
-                         Qt::KeyboardModifiers modifiers);
+    void takeFromCurtain(const PointerOnCurtain& event);
+    void handOn(const PointerOnCurtain& event);
     void lowerCurtains();
     void didCapture(const QList<Platform::DisplayStill>& stills, Start request);
     void didFail(std::error_code error);

@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <map>
 
 namespace Glimra {
@@ -123,7 +125,7 @@ TEST_F(OverlayControllerTest, ALateStillShadesEachDisplayWithAWindowThatTheProgr
 }
 
 // The screen dims as the curtains come, and a user may begin to drag then: the drag selects on the overlay that shows
-// meanwhile as it would have there, and the curtains wait for its end.
+// meanwhile, as far as it has come by then, as it would have there, and the curtains wait for its end.
 TEST_F(OverlayControllerTest, ADragBegunOnACurtainSelectsOnTheOverlayThatComesMeanwhile)
 {
     start();
@@ -132,27 +134,36 @@ TEST_F(OverlayControllerTest, ADragBegunOnACurtainSelectsOnTheOverlayThatComesMe
     ASSERT_TRUE(selected);
     controller.close();
 
-    screen.hangs = true;
-    controller.start(ShotMode::area);
-    clock.advance(100ms);
-    const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
-    const auto curtain = std::ranges::find_if(windows, [&](const QWindow* window) {
-        return window->inherits("Glimra::Curtain") && window->isVisible()
-               && window->geometry().topLeft() == screen.displays().first().frame.topLeft().toPoint();
-    });
-    ASSERT_NE(curtain, windows.end());
-    const QPointer<QWindow> pressed = *curtain;
-    QTest::mousePress(pressed, Qt::LeftButton, {}, {100, 80});
-    screen.answer();
-    ASSERT_TRUE(eventually([this] { return !controller.views().isEmpty(); }));
-    // The curtains' time is up, but the button is still down.
-    clock.advance(100ms);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(pressed && pressed->isVisible());
-    QTest::mouseMove(pressed, {300, 200});
-    QTest::mouseRelease(pressed, Qt::LeftButton, {}, {300, 200});
-    EXPECT_TRUE(eventually([&] { return view().selection() == selected; }));
-    EXPECT_TRUE(eventually([&] { return windowsOnScreen() == controller.views().size(); }));
+    // How much of the press, the move and the release comes before the overlay.
+    for (int before = 1; before <= 3; ++before) {
+        screen.hangs = true;
+        controller.start(ShotMode::area);
+        clock.advance(100ms);
+        const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
+        const auto curtain = std::ranges::find_if(windows, [&](const QWindow* window) {
+            return window->inherits("Glimra::Curtain") && window->isVisible()
+                   && window->geometry().topLeft() == screen.displays().first().frame.topLeft().toPoint();
+        });
+        ASSERT_NE(curtain, windows.end());
+        const QPointer<QWindow> pressed = *curtain;
+        const std::array<std::function<void()>, 3> steps{
+            [&] { QTest::mousePress(pressed, Qt::LeftButton, {}, {100, 80}); },
+            [&] { QTest::mouseMove(pressed, {300, 200}); },
+            [&] { QTest::mouseRelease(pressed, Qt::LeftButton, {}, {300, 200}); }};
+        for (int step = 0; step < before; ++step)
+            steps.at(step)();
+        screen.answer();
+        ASSERT_TRUE(eventually([this] { return !controller.views().isEmpty(); })) << before;
+        // The curtains' time is up, but the button may still be down.
+        clock.advance(100ms);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(pressed && pressed->isVisible(), before < 3) << before;
+        for (int step = before; step < 3; ++step)
+            steps.at(step)();
+        EXPECT_TRUE(eventually([&] { return view().selection() == selected; })) << before;
+        EXPECT_TRUE(eventually([&] { return windowsOnScreen() == controller.views().size(); })) << before;
+        controller.close();
+    }
 }
 
 // A busy program reads a press on a curtain only after the curtains' time ran out. The server meanwhile gives the rest

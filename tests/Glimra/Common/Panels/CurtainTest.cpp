@@ -1,5 +1,6 @@
 #include "Glimra/Common/Panels/Curtain.h"
 
+#include "Glimra/Common/Panels/OverlayPanel.h"
 #include "Glimra/Common/Panels/QuietPanel.h"
 #include "Swatch.h"
 #include "tests/desktop/ForeignWindow.h"
@@ -72,6 +73,36 @@ TEST(Curtain, LiesAboveOtherWindowsAndLowerPanelsAndBelowPanelsOfItsLevelShownLa
     EXPECT_TRUE(eventually([&] {
         return isShadedWhite({150, 150}) && isShadedWhite({350, 150}) && desktop.pixel({550, 150}) == Qt::red;
     }));
+}
+
+// A user may begin to drag on the dimmed screen before the overlay comes, and a busy program reads that only once the
+// overlay has come over the curtain: the rest of the drag still goes to the curtain, which was pressed.
+TEST(Curtain, HandsOnTheDragBegunOnItAlsoOnceTheOverlayHasComeOverIt)
+{
+    TestDesktop desktop({.compositor = Compositor::xcompmgr, .bus = false});
+    const Platform::Display display = Platform::displays().first();
+    Curtain curtain(display, shade);
+    QList<std::pair<QEvent::Type, QPoint>> seen;
+    curtain.onPointer = [&](const QMouseEvent& event) {
+        seen.append({event.type(), event.globalPosition().toPoint()});
+    };
+    curtain.show();
+    const QDeadlineTimer patience(std::chrono::seconds(10));
+    while (desktop.pixel({150, 150}) == wallpaper && !patience.hasExpired()) {
+    }
+
+    desktop.mouse().moveTo({100, 80});
+    desktop.mouse().hold();
+    OverlayPanel overlay(display);
+    overlay.setContent(new Swatch(Qt::red));
+    overlay.show();
+    desktop.mouse().moveTo({300, 200});
+    desktop.mouse().release();
+    ASSERT_TRUE(eventually([&] { return !seen.isEmpty() && seen.last().first == QEvent::MouseButtonRelease; }));
+    const auto press = std::ranges::find(seen, QEvent::MouseButtonPress, &std::pair<QEvent::Type, QPoint>::first);
+    ASSERT_NE(press, seen.end());
+    EXPECT_EQ(press->second, QPoint(100, 80));
+    EXPECT_EQ(seen.last().second, QPoint(300, 200));
 }
 
 } // namespace
