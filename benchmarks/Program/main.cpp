@@ -85,6 +85,11 @@ double timeOverlay()
 void selectNearlyEverything()
 {
     timeOverlay();
+    // A user begins to drag a moment after the screen dims. Dragged at once, while the server was still busy mapping the
+    // overlay under a compositor that had just started, the press reached the program where the pointer was some moves
+    // later, and the selection was another.
+    constexpr int reactionMilliseconds = 250;
+    QTest::qWait(reactionMilliseconds);
     desktop->mouse().drag(selection.topLeft(), selection.bottomRight() + QPoint(1, 1));
     QTest::qWait(600);
 }
@@ -201,23 +206,19 @@ void overlayAfterCopy(benchmark::State& state, bool whileCardShows, Compositor c
 QElapsedTimer saveScreen(double* seconds = nullptr)
 {
     const qsizetype before = glimra->savedFiles().size();
-    bool hasShown = false;
-    QElapsedTimer closed;
     desktop->mouse().moveTo(savedDisplay().center());
+    // Only the folder is looked at meanwhile: asking the server for its windows each time, as whether the overlay shows
+    // needs, kept it busy with this program's questions while it had the program's to answer.
     const double taken = Bench::secondsUntil(
         [&] {
             desktop->keyboard().press("ctrl+shift+3");
             desktop->keyboard().press("ctrl+s");
         },
-        [&] {
-            const bool shows = glimra->showsOverlay();
-            hasShown = hasShown || shows;
-            if (hasShown && !shows && !closed.isValid())
-                closed.start();
-            return glimra->savedFiles().size() > before;
-        });
-    if (!closed.isValid())
-        closed.start();
+        [&] { return glimra->savedFiles().size() > before; });
+    // The capture closes as the save begins: by the time the file is there, it has or nearly.
+    desktop->await("the overlay to close", [] { return !glimra->showsOverlay(); });
+    QElapsedTimer closed;
+    closed.start();
     if (seconds)
         *seconds = taken;
     return closed;
