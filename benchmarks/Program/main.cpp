@@ -85,9 +85,9 @@ double timeOverlay()
 void selectNearlyEverything()
 {
     timeOverlay();
-    // A user begins to drag a moment after the screen dims. Dragged at once, while the server was still busy mapping the
-    // overlay under a compositor that had just started, the press reached the program where the pointer was some moves
-    // later, and the selection was another.
+    // A user begins to drag a moment after the screen dims. Dragged at once, while the server was still busy mapping
+    // the overlay under a compositor that had just started, the press reached the program where the pointer was some
+    // moves later, and the selection was another.
     constexpr int reactionMilliseconds = 250;
     QTest::qWait(reactionMilliseconds);
     desktop->mouse().drag(selection.topLeft(), selection.bottomRight() + QPoint(1, 1));

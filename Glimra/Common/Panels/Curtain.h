@@ -22,8 +22,8 @@ class Curtain final : public QWindow {
 public:
     Curtain(const Platform::Display& display, const QColor& colour);
 
-    /// Gets each press, move and release of the pointer over it, also once hidden. The curtain may end meanwhile only by
-    /// `deleteLater()`.
+    /// Gets each press, move and release of the pointer over it, also once hidden. The curtain may end meanwhile only
+    /// by `deleteLater()`.
     std::function<void(const QMouseEvent&)> onPointer;
 
 protected:

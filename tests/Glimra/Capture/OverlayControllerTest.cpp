@@ -198,8 +198,8 @@ TEST_F(OverlayControllerTest, APressReadOnlyAfterTheCurtainsWentStillBeginsTheDr
     EXPECT_FALSE(pressed && pressed->isVisible());
     for (const auto& [type, buttons] : {std::pair{QEvent::MouseMove, Qt::MouseButtons(Qt::LeftButton)},
                                         std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
-        QMouseEvent event(type, to, window()->mapToGlobal(to), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                          buttons, {});
+        QMouseEvent event(type, to, window()->mapToGlobal(to),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, {});
         QGuiApplication::sendEvent(window(), &event);
     }
     EXPECT_TRUE(eventually([&] { return view().selection() == selected; }));
