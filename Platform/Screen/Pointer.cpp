@@ -6,7 +6,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include <xcb/xcbext.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace Platform {
@@ -48,6 +51,8 @@ std::optional<Display> displayAt(QPointF point)
     return std::nullopt;
 }
 
+constexpr uint16_t heldMask = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
+
 int16_t pixelAt(double coordinate)
 {
     // At scales such as 1.75, pixel / scale * scale can fall just short of the pixel.
@@ -84,8 +89,45 @@ void movePointer(QPointF position)
 bool isMouseButtonDown()
 {
     if (const auto pointer = queryPointer(asideLink()))
-        return (pointer->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3)) != 0;
+        return (pointer->mask & heldMask) != 0;
     return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+HeldButtons HeldButtons::ask()
+{
+    HeldButtons asked;
+    if (xcb_connection_t* link = asideLink()) {
+        asked.sequence_ = xcb_query_pointer(link, X11::rootWindow()).sequence;
+        xcb_flush(link);
+    } else {
+        asked.answer_ = QGuiApplication::mouseButtons() != Qt::NoButton;
+    }
+    return asked;
+}
+
+bool HeldButtons::areAnyDown()
+{
+    if (!answer_)
+        take(X11::reply(xcb_query_pointer_reply, xcb_query_pointer_cookie_t{sequence_}, asideLink()).release());
+    return *answer_;
+}
+
+bool HeldButtons::hasAnswer()
+{
+    if (!answer_) {
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (xcb_poll_for_reply(asideLink(), sequence_, &reply, &error) != 0)
+            take(static_cast<xcb_query_pointer_reply_t*>(reply));
+        std::free(error);
+    }
+    return answer_.has_value();
+}
+
+void HeldButtons::take(xcb_query_pointer_reply_t* reply)
+{
+    const X11::Owned<xcb_query_pointer_reply_t> owned(reply);
+    answer_ = owned ? (owned->mask & heldMask) != 0 : QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
 QScreen* screenUnderPointer()

@@ -13,6 +13,8 @@
 #include "Platform/Accessibility.h"
 #include "Platform/Screen/Pointer.h"
 
+#include <QGuiApplication>
+
 using Dorravan::ShotDocument;
 
 namespace Glimra {
@@ -23,6 +25,7 @@ OverlayView::OverlayView(Platform::ScreenCapture& screen, Platform::DisplayStill
     , still_(std::move(still))
     , windows_(std::move(windows))
     , mode_(mode)
+    , heldBefore_(Platform::HeldButtons::ask())
     , frameView_(new FrameView(this))
     , loupe_(new LoupeView(still_.image, this))
     , modeBar_(new ModeBar(mode, this))
@@ -101,7 +104,7 @@ void OverlayView::finish(DeliveryAction action, Force force)
 {
     if (!model_)
         return;
-    if (force == Force::no && Platform::isMouseButtonDown()) {
+    if (force == Force::no && isAButtonHeld()) {
         Platform::Accessibility::shared().beep();
         return;
     }
@@ -113,6 +116,16 @@ void OverlayView::finish(DeliveryAction action, Force force)
         Receipt::setPendingFlightSource(shown.offsetBy(corner));
     const auto window = windowShot_ ? std::optional(windowShot_->window) : std::nullopt;
     emit finished({model_->document(), window, still_.display(), shotRect().offsetBy(corner)}, action);
+}
+
+bool OverlayView::isAButtonHeld()
+{
+    // Once the overlay shows, every press comes to a window of ours. Asking the server now would wait for it to take in
+    // the frames of every display: 5 to 11 ms on two 4K monitors.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        return true;
+    // A button held since before, over another program, is let go there.
+    return heldBefore_.areAnyDown() && Platform::isMouseButtonDown();
 }
 
 void OverlayView::escape()

@@ -4,6 +4,7 @@
 #include "Glimra/Delivery/Output.h"
 #include "Glimra/Marking/Controls/ShotMode.h"
 #include "Glimra/Marking/Model/MarkModel.h"
+#include "Platform/Screen/Pointer.h"
 #include "Platform/Screen/ScreenCapture.h"
 
 #include <QWidget>
@@ -110,6 +111,7 @@ private:
     Rect bounds() const { return {Point(), Fennimor::Size(still_.frame.size())}; }
     bool isAimingOrDragging() const { return !isMarking() && !std::holds_alternative<Aside>(phase_); }
     bool isTakingWindow() const { return windowRequest_ != nullptr; }
+    bool isAButtonHeld();
     std::optional<Rect> onDisplay(const Rect& rect) const;
     /// The window's picture or the selection that is being marked.
     Rect shotRect() const { return windowShot_ ? windowShot_->place : *selection_; }
@@ -177,6 +179,8 @@ private:
     std::optional<PickedWindow> windowShot_;
     std::unique_ptr<QObject> windowRequest_; ///< The receiver of the window's picture that is on its way.
     bool warnedAboutMarks_ = false;
+    /// Asked before the overlay shows: whether a button was held then, over another program.
+    Platform::HeldButtons heldBefore_;
 
     FrameView* frameView_;
     LoupeView* loupe_;

@@ -83,6 +83,38 @@ TEST(Displays, TellsWhetherAButtonIsDownWhileTheServerIsStillBusyWithTheProgram)
     desktop.mouse().release();
 }
 
+// The overlay asks before its frames go to the server, and reads the answer when a shot is to be delivered, while the
+// server may still be busy: from then on it must not need the server.
+TEST(Displays, TellsWhetherAButtonWasDownWhenAskedOnceTheServerHasAnsweredThoughItIsBusyNow)
+{
+    TestDesktop desktop({.bus = false});
+    HeldButtons up = HeldButtons::ask();
+    ASSERT_TRUE(eventually([&] { return up.hasAnswer(); }));
+    desktop.mouse().hold();
+    HeldButtons down = HeldButtons::ask();
+    ASSERT_TRUE(eventually([&] { return down.hasAnswer(); }));
+
+    // Grabbed by the test's own connection, the server answers nobody else until it lets go.
+    xcb_connection_t* link = desktop.x().link();
+    xcb_grab_server(link);
+    desktop.x().synchronize();
+    std::atomic<bool> isLetGo = false;
+    std::jthread release([&](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(10), [] { return false; });
+        isLetGo = true;
+        xcb_ungrab_server(link);
+        xcb_flush(link);
+    });
+    EXPECT_FALSE(up.areAnyDown());
+    EXPECT_TRUE(down.areAnyDown());
+    EXPECT_FALSE(isLetGo) << "asked the server again";
+    release.request_stop();
+    release.join();
+    desktop.mouse().release();
+}
+
 TEST(Displays, ALostDisplayIsAnnouncedAndEndsItsStream)
 {
     const QList<Monitor> two{{{0, 0, 640, 480}}, {{640, 0, 640, 480}}};
