@@ -260,6 +260,8 @@ void readThroughSocket(benchmark::State& state, bool inOneReply)
 /// The pixels that the program delivers: the screen, with the bar over the wallpaper.
 void deflate(benchmark::State& state, QRect area)
 {
+    // A card stays while the pointer is over it, as it is where the last drag ended.
+    desktop->mouse().moveTo(wallpaper().rect().center());
     desktop->await("the card to go", [] { return !showsCard(); });
     const QImage shown = desktop->screenshot(area);
     for ([[maybe_unused]] auto _ : state)
