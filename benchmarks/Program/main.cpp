@@ -153,10 +153,26 @@ void firstOverlay(benchmark::State& state)
 }
 
 /// Hot key to overlay, the capture before having closed this many seconds earlier.
+/// Each repetition starts the compositor again. The program learns whether a new one fades windows out from a capture
+/// soon after another, once the compositor has run for a second; until then it puts together the places where its
+/// windows have just closed, as for one that fades. A user's compositor has long been running.
+void useCompositor(Compositor compositor)
+{
+    desktop->setCompositor(compositor);
+    if (compositor == Compositor::none)
+        return;
+    for (const int pauseMilliseconds : {1500, 400, 1500}) {
+        glimra->openOverlay("ctrl+shift+4");
+        desktop->keyboard().press("Escape");
+        desktop->await("the overlay to close", [] { return !glimra->showsOverlay(); });
+        QTest::qWait(pauseMilliseconds);
+    }
+}
+
 void overlayAfterAnother(benchmark::State& state, double pause, Compositor compositor = Compositor::none)
 {
     const QPoint corner = wallpaper().rect().bottomRight();
-    desktop->setCompositor(compositor);
+    useCompositor(compositor);
     for ([[maybe_unused]] auto _ : state) {
         timeOverlay();
         desktop->keyboard().press("Escape");
@@ -181,7 +197,7 @@ void overlayAfterCopy(benchmark::State& state, bool whileCardShows, Compositor c
 {
     // Well within the five seconds that a card stays.
     constexpr int cardMilliseconds = 1000;
-    desktop->setCompositor(compositor);
+    useCompositor(compositor);
     for ([[maybe_unused]] auto _ : state) {
         timeCopy();
         desktop->await("the card", showsCard);
