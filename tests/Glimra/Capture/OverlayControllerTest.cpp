@@ -40,6 +40,20 @@ protected:
 
     void expectEachStillShadedIntoItsPanelBeforeItShows();
 
+    /// Starts a capture whose still is late, and returns the first display's curtain once the curtains are up.
+    QPointer<QWindow> startBehindCurtains()
+    {
+        screen.hangs = true;
+        controller.start(ShotMode::area);
+        clock.advance(100ms);
+        const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
+        const auto curtain = std::ranges::find_if(windows, [&](const QWindow* window) {
+            return window->inherits("Glimra::Curtain") && window->isVisible()
+                   && window->geometry().topLeft() == screen.displays().first().frame.topLeft().toPoint();
+        });
+        return curtain == windows.end() ? nullptr : *curtain;
+    }
+
     QWidget thief;
 };
 
@@ -136,16 +150,8 @@ TEST_F(OverlayControllerTest, ADragBegunOnACurtainSelectsOnTheOverlayThatComesMe
 
     // How much of the press, the move and the release comes before the overlay.
     for (int before = 1; before <= 3; ++before) {
-        screen.hangs = true;
-        controller.start(ShotMode::area);
-        clock.advance(100ms);
-        const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
-        const auto curtain = std::ranges::find_if(windows, [&](const QWindow* window) {
-            return window->inherits("Glimra::Curtain") && window->isVisible()
-                   && window->geometry().topLeft() == screen.displays().first().frame.topLeft().toPoint();
-        });
-        ASSERT_NE(curtain, windows.end());
-        const QPointer<QWindow> pressed = *curtain;
+        const QPointer<QWindow> pressed = startBehindCurtains();
+        ASSERT_TRUE(pressed);
         const std::array<std::function<void()>, 3> steps{
             [&] { QTest::mousePress(pressed, Qt::LeftButton, {}, {100, 80}); },
             [&] { QTest::mouseMove(pressed, {300, 200}); },
@@ -176,16 +182,8 @@ TEST_F(OverlayControllerTest, APressReadOnlyAfterTheCurtainsWentStillBeginsTheDr
     ASSERT_TRUE(selected);
     controller.close();
 
-    screen.hangs = true;
-    controller.start(ShotMode::area);
-    clock.advance(100ms);
-    const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
-    const auto curtain = std::ranges::find_if(windows, [&](const QWindow* window) {
-        return window->inherits("Glimra::Curtain") && window->isVisible()
-               && window->geometry().topLeft() == screen.displays().first().frame.topLeft().toPoint();
-    });
-    ASSERT_NE(curtain, windows.end());
-    const QPointer<QWindow> pressed = *curtain;
+    const QPointer<QWindow> pressed = startBehindCurtains();
+    ASSERT_TRUE(pressed);
     screen.answer();
     ASSERT_TRUE(eventually([this] { return !controller.views().isEmpty(); }));
 
