@@ -14,18 +14,18 @@ AreaComposer::AreaComposer(std::shared_ptr<Link> link, const QRect& area, QImage
     , area_(area)
     , bounds_(area)
     , backdrop_(std::move(backdrop))
+    , reader_(link_)
 {
     // The one buffer, which then serves every window's part.
     reader_.keepBuffersFor({area.size()}, rootWindow());
 }
 
-AreaComposer::AreaComposer(std::shared_ptr<Link> link, const QRegion& area)
+AreaComposer::AreaComposer(std::shared_ptr<Link> link, const QRegion& area, PixelReader reader)
     : link_(std::move(link))
     , area_(area)
     , bounds_(area.boundingRect())
-{
-    reader_.keepBuffersFor({bounds_.size()}, rootWindow());
-}
+    , reader_(std::move(reader))
+{}
 
 bool AreaComposer::compose(QImage& picture)
 {

@@ -14,8 +14,9 @@ public:
     /// elsewhere the bare desktop is read from the screen.
     AreaComposer(std::shared_ptr<Link> link, const QRect& area, QImage backdrop);
     /// For a region of the screen that may show anything of ours: nothing is read from the screen, and the bare desktop
-    /// is the background that the compositor draws there (`desktopBackground`).
-    AreaComposer(std::shared_ptr<Link> link, const QRegion& area);
+    /// is the background that the compositor draws there (`desktopBackground`). The pixels come through the reader,
+    /// whose buffers its owner keeps for the next time.
+    AreaComposer(std::shared_ptr<Link> link, const QRegion& area, PixelReader reader);
 
     /// Paints the area as it is now over a picture of its bounding rectangle, whose pixels outside the area stay as
     /// they are. False when a window's pixels could not be had, as when it closed at that very moment, or the bare
@@ -43,7 +44,7 @@ private:
     QRegion area_;
     QRect bounds_;
     QImage backdrop_; ///< Null where the screen is not read at all.
-    PixelReader reader_{link_};
+    PixelReader reader_;
     std::map<xcb_window_t, WindowPixels> kept_;
 };
 

@@ -12,6 +12,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace Platform::X11 {
 namespace {
 
@@ -65,6 +67,12 @@ void Camera::prepare(const QList<Display>& displays)
     for (const Display& display : displays)
         sizes.append(display.pixels().size());
     displayReader_.keepBuffersFor(sizes, rootWindow());
+    // A place put together lies on one display.
+    if (std::ranges::none_of(sizes,
+                             [this](QSize size) { return largestComposed_.boundedTo(size) == largestComposed_; })) {
+        composingReader_.keepBuffersFor({}, rootWindow());
+        largestComposed_ = {};
+    }
     // One more tells whether the compositor fades.
     if (selectionOwner(compositorSelection(), link_->get()) != XCB_NONE)
         beacons_.prepare(displays.size() + 1);
@@ -73,6 +81,7 @@ void Camera::prepare(const QList<Display>& displays)
 void Camera::rest()
 {
     displayReader_.rest();
+    composingReader_.rest();
 }
 
 bool Camera::fadesOut(const QRegion& ofClosed, xcb_window_t compositor)
@@ -103,6 +112,7 @@ Camera::stills(const QList<Display>& displays, const Traces& traces,
 {
     // After a rest, the buffers' pages are made again while the compositor and the windows are waited for.
     displayReader_.wake();
+    composingReader_.wake();
     QRegion stale;
     QRegion unseen;
     if (const xcb_window_t compositor = selectionOwner(compositorSelection(), link_->get());
@@ -214,7 +224,9 @@ void Camera::composeUnseen(QImage& image, QPoint origin, const QRegion& region)
 {
     const QRect bounds = region.boundingRect();
     QImage part = partOf(image, origin, bounds);
-    if (AreaComposer(link_, region).compose(part))
+    largestComposed_ = largestComposed_.expandedTo(bounds.size());
+    composingReader_.keepBuffersFor({largestComposed_}, rootWindow());
+    if (AreaComposer(link_, region, composingReader_).compose(part))
         return;
     // The screen as it is, then, however much it still shows of ours.
     const QImage shown = displayReader_.read(rootWindow(), screen().root_depth, bounds);

@@ -56,6 +56,10 @@ private:
     RepaintWatch& repaints_;
     std::shared_ptr<Link> link_ = std::make_shared<Link>();
     PixelReader displayReader_{link_};
+    /// Keeps a buffer for the largest place put together so far, once there has been one: the first read into fresh
+    /// shared memory costs many times what a read into a buffer used before does.
+    PixelReader composingReader_{link_};
+    QSize largestComposed_;
     Beacons beacons_{*link_};
     CompositorFades fades_;
 };

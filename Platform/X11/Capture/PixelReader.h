@@ -16,7 +16,7 @@ namespace Platform::X11 {
 /// for the sizes that it is told of, which the server fills many times quicker than it sends pixels through the
 /// socket, and reads through the socket where none is free. Shared memory serves again only after the last copy of the
 /// image is gone, which may be on any thread and after the reader. At rest its memory goes back to the system, while
-/// the server keeps it attached, and is made again as it is next read into.
+/// the server keeps it attached, and is made again as it is next read into. Copies share the buffers.
 class PixelReader {
 public:
     explicit PixelReader(std::shared_ptr<Link> link);

@@ -209,6 +209,37 @@ size_t residentPagesOfBuffers()
     return resident;
 }
 
+// Putting a place together reads the windows there into shared memory of its own, which is kept for the next time
+// and given back at rest like the stills' own.
+TEST(Still, PutsAPlaceTogetherInTheSameBufferEachTimeWhoseMemoryGoesBackAtRest)
+{
+    TestDesktop desktop({.compositor = Compositor::picom, .slowFades = true, .bus = false});
+    const auto capture = ScreenCapture::create();
+    desktop.setWallpaper(pattern({1280, 800}, 5));
+    QImage clean;
+    ASSERT_TRUE(eventually([&] {
+        const QImage now = desktop.screenshot();
+        return std::exchange(clean, now) == now;
+    }));
+    const auto stillAfterAPanelAt = [&](QRect place) {
+        auto panel = std::make_unique<PlainPanel>(place);
+        EXPECT_TRUE(panel->appears(desktop));
+        EXPECT_TRUE(eventually([&] { return desktop.pixel(place.center()) == Qt::red; })) << "once it has faded in";
+        panel.reset();
+        return takeStills(*capture).value(0).image.copy(place);
+    };
+
+    const QRect first(100, 100, 300, 200);
+    EXPECT_TRUE(stillAfterAPanelAt(first) == clean.copy(first));
+    ASSERT_EQ(sharedBuffers().size(), 2) << "the display's and the one that the place was put together in";
+    capture->rest();
+    ASSERT_TRUE(eventually([] { return residentPagesOfBuffers() == 0; }));
+
+    const QRect second(600, 400, 300, 200);
+    EXPECT_TRUE(stillAfterAPanelAt(second) == clean.copy(second));
+    EXPECT_EQ(sharedBuffers().size(), 2);
+}
+
 TEST(Still, AfterRestingComesIntoItsBufferAgainWhoseMemoryWasGivenBackAndEqualsTheScreen)
 {
     // Neither side a whole number of the bands in which the buffer is made again and filled.
