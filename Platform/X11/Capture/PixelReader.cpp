@@ -32,6 +32,13 @@ constexpr int wakingThreads = 4;
 // about twice as long as the server takes to fill it, so two or three run at once.
 constexpr int workedBands = 8;
 
+/// The rows of each band in which a buffer whose pages are being made again is filled.
+int rowsPerFilledBand(int width)
+{
+    constexpr size_t bandBytes = 1 << 20;
+    return std::max(1, static_cast<int>(bandBytes / (sizeof(QRgb) * static_cast<size_t>(width))));
+}
+
 size_t bytesFor(QSize size)
 {
     return sizeof(QRgb) * size.width() * size.height();
@@ -295,7 +302,8 @@ struct PixelReader::Request {
     std::unique_ptr<Segment> segment;
     std::vector<xcb_shm_get_image_cookie_t> cookies;
     bool isInBands = false;
-    int workedRows = 0; ///< The rows of each cookie's band, where the bands are worked on as they come.
+    int bandRows = 0; ///< Of each cookie's band, where there are several.
+    int workedRows = 0; ///< Of each part that is worked on as it comes, a whole number of bands but at the end.
 };
 
 QImage PixelReader::read(xcb_drawable_t drawable, int depth, const QRect& rect)
@@ -323,6 +331,11 @@ void PixelReader::readEach(xcb_drawable_t drawable, int depth, const QList<QRect
             !request.segment->isMappedByServer() && QImage::toPixelFormat(format).bitsPerPixel() == bitsPerPixel;
         if (request.isInBands) {
             request.cookies = askAsPagesAreMade(*request.segment, drawable, rect, depth);
+            request.bandRows = rowsPerFilledBand(rect.width());
+            if (eachRows && format == QImage::Format_RGB32) {
+                const int parts = (rect.height() + request.bandRows - 1) / request.bandRows;
+                request.workedRows = request.bandRows * ((parts + workedBands - 1) / workedBands);
+            }
             continue;
         }
         const auto [x, y, width, height] = fromRect(rect);
@@ -332,6 +345,7 @@ void PixelReader::readEach(xcb_drawable_t drawable, int depth, const QList<QRect
             continue;
         }
         request.workedRows = (rect.height() + workedBands - 1) / workedBands;
+        request.bandRows = request.workedRows;
         const size_t rowBytes = sizeof(QRgb) * static_cast<size_t>(rect.width());
         for (int top = 0; top < rect.height(); top += request.workedRows) {
             const auto rows = static_cast<uint16_t>(std::min(request.workedRows, rect.height() - top));
@@ -369,9 +383,8 @@ std::vector<xcb_shm_get_image_cookie_t> PixelReader::askAsPagesAreMade(Segment& 
     // The server faults in its own mapping of each page again at its first touch: writing, one page at a time, took
     // it 30 ms at 4K, and reading, which maps the neighbouring pages that are there with it, 3. So it first reads one
     // pixel of each row, into a column of its own.
-    constexpr size_t bandBytes = 1 << 20;
     const size_t rowBytes = sizeof(QRgb) * static_cast<size_t>(rect.width());
-    const int bandRows = std::max(1, static_cast<int>(bandBytes / rowBytes));
+    const int bandRows = rowsPerFilledBand(rect.width());
     xcb_connection_t* link = link_->get();
     const xcb_pixmap_t column = xcb_generate_id(link);
     const xcb_gcontext_t pen = xcb_generate_id(link);
@@ -414,18 +427,20 @@ QImage PixelReader::receive(Request request, const QRect& rect, QImage::Format f
     bool isFilled = true;
     qsizetype bytes = 0;
     {
-        // Each band is made opaque and worked on while the next comes, and all end before the segment can go.
+        // Each part is made opaque and worked on while the next comes, and all end before the segment can go.
         std::vector<std::jthread> work;
         const auto rowBytes = static_cast<qsizetype>(sizeof(QRgb)) * rect.width();
+        int handedOn = 0;
         for (size_t band = 0; band < request.cookies.size(); ++band) {
             const auto answer = reply(xcb_shm_get_image_reply, request.cookies[band], link_->get());
             isFilled = isFilled && answer;
             bytes += answer ? static_cast<qsizetype>(answer->size) : 0;
-            if (!isFilled || request.workedRows == 0)
+            const int filled = std::min(rect.height(), static_cast<int>(band + 1) * request.bandRows);
+            if (!isFilled || request.workedRows == 0
+                || (filled - handedOn < request.workedRows && filled < rect.height()))
                 continue;
-            const int top = static_cast<int>(band) * request.workedRows;
-            QImage rows(request.segment->bytes() + rowBytes * top, rect.width(),
-                        std::min(request.workedRows, rect.height() - top), rowBytes, format);
+            const int top = std::exchange(handedOn, filled);
+            QImage rows(request.segment->bytes() + rowBytes * top, rect.width(), filled - top, rowBytes, format);
             work.emplace_back([&eachBand, top, rows = std::move(rows)]() mutable {
                 makeOpaque(rows);
                 eachBand(rows, top);

@@ -34,7 +34,7 @@ public:
     /// does not hold the whole rectangle.
     QImage read(xcb_drawable_t drawable, int depth, const QRect& rect);
     /// Asks for all the rectangles at once, and hands each image on to `each` as it comes, in their order: the server
-    /// fills the next one while `each` runs. With `eachRows`, an image that comes into warm shared memory without alpha
+    /// fills the next one while `each` runs. With `eachRows`, an image that comes into shared memory without alpha
     /// comes in bands of rows, and each band, opaque, goes to `eachRows` on a thread of its own while the server fills
     /// the next: a view of the image's memory from row `top`, good during the call. All have returned before `each`.
     void readEach(xcb_drawable_t drawable, int depth, const QList<QRect>& rects,

@@ -285,7 +285,13 @@ TEST(Still, AfterRestingComesIntoTheBuffersOfEachDisplayAgainAndEqualsTheScreen)
     }
 }
 
-TEST(Still, ComesToTheWorkOnItsRowsInOpaqueBandsThatMakeItUpBeforeItIsWhole)
+// Also into a buffer whose memory was given back at rest, which the server fills in bands of its own as its pages are
+// made again.
+class StillBands : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(Still, StillBands, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "AfterRest" : "Warm"; });
+
+TEST_P(StillBands, ComeToTheWorkOnItsRowsOpaqueAndMakeItUpBeforeItIsWhole)
 {
     // Neither side a whole number of the bands.
     constexpr QSize size(1283, 917);
@@ -293,6 +299,10 @@ TEST(Still, ComesToTheWorkOnItsRowsInOpaqueBandsThatMakeItUpBeforeItIsWhole)
     const auto capture = ScreenCapture::create();
     desktop.setWallpaper(pattern(size, 1));
     ASSERT_TRUE(eventually([] { return sharedBuffers().size() == 1 && residentPagesOfBuffers() > 0; }));
+    if (GetParam()) {
+        capture->rest();
+        ASSERT_TRUE(eventually([] { return residentPagesOfBuffers() == 0; }));
+    }
 
     QImage bands(size, QImage::Format_RGB32);
     bands.fill(Qt::transparent);
