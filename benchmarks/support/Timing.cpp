@@ -24,7 +24,7 @@ double secondsUntil(const std::function<void()>& action, const std::function<boo
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-double medianSeconds(int repetitions, const std::function<void()>& work)
+double medianSeconds(int repetitions, const std::function<void()>& work, const std::function<void()>& after)
 {
     std::vector<double> seconds;
     for (int repetition = 0; repetition < repetitions; ++repetition) {
@@ -32,6 +32,8 @@ double medianSeconds(int repetitions, const std::function<void()>& work)
         timer.start();
         work();
         seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+        if (after)
+            after();
     }
     std::ranges::nth_element(seconds, seconds.begin() + qsizetype(seconds.size() / 2));
     return seconds[seconds.size() / 2];

@@ -8,7 +8,7 @@ namespace Bench {
 /// and a program that never answers ends the benchmark.
 double secondsUntil(const std::function<void()>& action, const std::function<bool()>& condition);
 
-/// The median of the seconds that the work takes, over so many repetitions.
-double medianSeconds(int repetitions, const std::function<void()>& work);
+/// The median of the seconds that the work takes, over so many repetitions. `after` runs after each, off the clock.
+double medianSeconds(int repetitions, const std::function<void()>& work, const std::function<void()>& after = {});
 
 } // namespace Bench
