@@ -115,15 +115,16 @@ TEST_F(HotKeysTest, followTheLayout)
     EXPECT_EQ(press("ctrl+shift+4"), area);
     EXPECT_EQ(press("super+a"), letter);
 
-    // The French A lies where the US keyboard has its Q.
+    // The French A lies where the US keyboard has its Q. The keys are grabbed anew once the program has read the
+    // change, which a press made at once may overtake.
     desktop.setKeyboardLayout(u"fr,de"_s);
-    EXPECT_EQ(press("ctrl+shift+4"), area);
-    EXPECT_EQ(press("super+q"), letter);
+    EXPECT_TRUE(eventually([&] { return press("super+q") == letter; }));
     EXPECT_EQ(press("super+a"), nothing);
+    EXPECT_EQ(press("ctrl+shift+4"), area);
 
     keyboard.press("Scroll_Lock");
+    EXPECT_TRUE(eventually([&] { return press("super+a") == letter; }));
     EXPECT_EQ(press("super+q"), nothing);
-    EXPECT_EQ(press("super+a"), letter);
     EXPECT_EQ((Shortcut{Key::semicolon, Qt::ControlModifier}.displayText()), u"Ctrl+Ö"_s);
 }
 
