@@ -16,6 +16,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
+/// The screen once two pictures of it in a row are the same, as after a compositor's fades; null where it goes on
+/// changing.
+QImage settledScreen(const TestDesktop& desktop)
+{
+    QImage last;
+    const bool isSettled = eventually([&] {
+        const QImage now = desktop.screenshot();
+        return std::exchange(last, now) == now;
+    });
+    return isSettled ? last : QImage();
+}
+
 using Stills = WithAndWithoutCompositor;
 INSTANTIATE_TEST_SUITE_P(Compositor, Stills, testing::Bool());
 
@@ -94,11 +106,8 @@ TEST_P(StillsWhileAPanelFadesOut, ShowWhatLiesWhereItWas)
                               {.geometry = {300, 300, 400, 300}, .picture = pattern({400, 300}), .isManaged = false});
     // Once it has faded in.
     ASSERT_TRUE(eventually([&] { return desktop.screenshot(below.geometry()) == pattern({400, 300}); }));
-    QImage clean;
-    ASSERT_TRUE(eventually([&] {
-        const QImage now = desktop.screenshot();
-        return std::exchange(clean, now) == now;
-    }));
+    const QImage clean = settledScreen(desktop);
+    ASSERT_FALSE(clean.isNull()) << "the screen went on changing";
     auto panel = std::make_unique<PlainPanel>(QRect(500, 200, 400, 300));
     ASSERT_TRUE(panel->appears(desktop));
 
@@ -137,11 +146,8 @@ TEST_P(StillsOneAfterAnother, LeaveOutEachPanelThatHasJustClosed)
     TestDesktop desktop(GetParam());
     const auto capture = ScreenCapture::create();
     desktop.setWallpaper(pattern({1280, 800}, 5));
-    QImage clean;
-    ASSERT_TRUE(eventually([&] {
-        const QImage now = desktop.screenshot();
-        return std::exchange(clean, now) == now;
-    }));
+    const QImage clean = settledScreen(desktop);
+    ASSERT_FALSE(clean.isNull()) << "the screen went on changing";
     for (const QRect place : {QRect(100, 100, 300, 200), QRect(600, 400, 300, 200)}) {
         auto panel = std::make_unique<PlainPanel>(place);
         ASSERT_TRUE(panel->appears(desktop));
@@ -216,11 +222,8 @@ TEST(Still, PutsAPlaceTogetherInTheSameBufferEachTimeWhoseMemoryGoesBackAtRest)
     TestDesktop desktop({.compositor = Compositor::picom, .slowFades = true, .bus = false});
     const auto capture = ScreenCapture::create();
     desktop.setWallpaper(pattern({1280, 800}, 5));
-    QImage clean;
-    ASSERT_TRUE(eventually([&] {
-        const QImage now = desktop.screenshot();
-        return std::exchange(clean, now) == now;
-    }));
+    const QImage clean = settledScreen(desktop);
+    ASSERT_FALSE(clean.isNull()) << "the screen went on changing";
     const auto stillAfterAPanelAt = [&](QRect place) {
         auto panel = std::make_unique<PlainPanel>(place);
         EXPECT_TRUE(panel->appears(desktop));
