@@ -32,7 +32,8 @@ constexpr int wakingThreads = 4;
 // about twice as long as the server takes to fill it, so two or three run at once.
 constexpr int workedBands = 8;
 
-/// The rows of each band in which a buffer whose pages are being made again is filled.
+/// The rows of each band in which the server fills a buffer of its own first, or of one whose pages are being made
+/// again: a band at a time, so that it serves the others in between.
 int rowsPerFilledBand(int width)
 {
     constexpr size_t bandBytes = 1 << 20;
@@ -128,9 +129,8 @@ public:
     /// Has the server write into every page once, a band of rows at a time, so that it serves the others in between.
     void fillFrom(xcb_drawable_t drawable, QSize size) const
     {
-        constexpr size_t bandBytes = 1 << 20;
         const size_t rowBytes = sizeof(QRgb) * size.width();
-        const int bandRows = std::max(1, static_cast<int>(bandBytes / rowBytes));
+        const int bandRows = rowsPerFilledBand(size.width());
         for (int top = 0; top < size.height(); top += bandRows) {
             const auto [x, y, width, height] =
                 fromRect({0, top, size.width(), std::min(bandRows, size.height() - top)});
