@@ -152,10 +152,10 @@ void firstOverlay(benchmark::State& state)
     laterOverlay(state);
 }
 
-/// Hot key to overlay, the capture before having closed this many seconds earlier.
-/// Each repetition starts the compositor again. The program learns whether a new one fades windows out from a capture
-/// soon after another, once the compositor has run for a second; until then it puts together the places where its
-/// windows have just closed, as for one that fades. A user's compositor has long been running.
+/// Starts the compositor, and lets it run through a few captures. Each repetition starts it again, and the program
+/// learns whether a new one fades windows out from a capture soon after another, once the compositor has run for a
+/// second; until then it puts together the places where its windows have just closed, as for one that fades. A user's
+/// compositor has long been running.
 void useCompositor(Compositor compositor)
 {
     desktop->setCompositor(compositor);
@@ -169,6 +169,7 @@ void useCompositor(Compositor compositor)
     }
 }
 
+/// Hot key to overlay, the capture before having closed this many seconds earlier.
 void overlayAfterAnother(benchmark::State& state, double pause, Compositor compositor = Compositor::none)
 {
     const QPoint corner = wallpaper().rect().bottomRight();
