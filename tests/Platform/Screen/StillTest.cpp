@@ -288,8 +288,8 @@ TEST(Still, AfterRestingComesIntoTheBuffersOfEachDisplayAgainAndEqualsTheScreen)
     }
 }
 
-// Also into a buffer whose memory was given back at rest, which the server fills in bands of its own as its pages are
-// made again.
+// A still comes to the work on its rows band by band, also into a buffer whose memory was given back at rest, which the
+// server fills in bands of its own as its pages are made again.
 class StillBands : public testing::TestWithParam<bool> {};
 INSTANTIATE_TEST_SUITE_P(Still, StillBands, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "AfterRest" : "Warm"; });
